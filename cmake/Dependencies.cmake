@@ -1,0 +1,16 @@
+# All dependencies come from Debian packages (see tools/run-tests.sh).
+find_package(Threads REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(LibXml2 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(jsoncpp CONFIG REQUIRED)
+find_package(GTest REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+if(JUNQI_BENCH AND NOT JUNQI_SANITIZE)
+  find_package(benchmark REQUIRED)
+endif()
+# rapidjson and cpp-httplib are header-only here.
+find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)

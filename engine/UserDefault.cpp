@@ -1,0 +1,102 @@
+#include "UserDefault.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "FileUtils.h"
+#include "Log.h"
+
+namespace engine {
+
+UserDefault& UserDefault::getInstance() {
+    static UserDefault instance;
+    return instance;
+}
+
+std::string UserDefault::filePath() {
+    return FileUtils::getInstance().getWritablePath() + "UserDefault.json";
+}
+
+void UserDefault::load() {
+    std::string path = filePath();
+    if (path == m_loadedFrom) return;
+    m_loadedFrom = path;
+    m_values = Json::Value(Json::objectValue);
+
+    std::string text;
+    if (!FileUtils::getInstance().getContents(path, &text)) return;  // a fresh store
+
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    bool ok = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    if (ok && root.isObject()) {
+        m_values = root;
+        return;
+    }
+    std::string aside = path + ".damaged";
+    std::rename(path.c_str(), aside.c_str());
+    log("settings store %s is damaged (%s); kept as %s, starting empty", path.c_str(),
+        ok ? "not an object" : errors.c_str(), aside.c_str());
+}
+
+const Json::Value* UserDefault::find(const std::string& key) {
+    load();
+    return m_values.find(key.data(), key.data() + key.size());
+}
+
+void UserDefault::set(const std::string& key, Json::Value value) {
+    load();
+    m_values[key] = std::move(value);
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    const Json::Value* v = find(key);
+    return v && v->isBool() ? v->asBool() : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    const Json::Value* v = find(key);
+    if (v && v->isInt()) return v->asInt();
+    if (v && v->isDouble() && v->isConvertibleTo(Json::intValue)) return v->asInt();
+    return defaultValue;
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
+    return static_cast<float>(getDoubleForKey(key, defaultValue));
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
+    const Json::Value* v = find(key);
+    return v && v->isNumeric() && !v->isBool() ? v->asDouble() : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    const Json::Value* v = find(key);
+    return v && v->isString() ? v->asString() : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    set(key, static_cast<double>(value));
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, value); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+bool UserDefault::flush() {
+    load();
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return FileUtils::getInstance().writeFileAtomically(m_loadedFrom,
+                                                        Json::writeString(builder, m_values));
+}
+
+}  // namespace engine
