@@ -131,7 +131,9 @@ bool FileUtils::createDirectory(const std::string& path) const {
     return isDirectoryExist(path);
 }
 
-bool FileUtils::removeFile(const std::string& path) const { return ::remove(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) const {
+    return ::remove(path.c_str()) == 0;
+}
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
     std::string temp = path + ".tmp";

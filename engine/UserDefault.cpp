@@ -81,12 +81,18 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return v && v->isString() ? v->asString() : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, value); }
-void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    set(key, value);
+}
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    set(key, value);
+}
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     set(key, static_cast<double>(value));
 }
-void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, value); }
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    set(key, value);
+}
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
     set(key, value);
 }

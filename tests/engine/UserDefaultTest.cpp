@@ -13,7 +13,9 @@ using testing_support::TempDir;
 
 namespace {
 
-UserDefault& store() { return UserDefault::getInstance(); }
+UserDefault& store() {
+    return UserDefault::getInstance();
+}
 
 TEST(UserDefaultTest, FreshStoreAnswersDefaults) {
     ScopedWritablePath writable;
@@ -84,9 +86,7 @@ TEST(UserDefaultTest, CrashBeforeRenameLeavesPreviousStore) {
     ASSERT_TRUE(store().flush());
     // A crash after the temporary file was written but before the rename.
     dir.write("UserDefault.json.tmp", "{\"name\": \"half");
-    {
-        ScopedWritablePath elsewhere;
-    }
+    { ScopedWritablePath elsewhere; }
     FileUtils::getInstance().setWritablePath(dir.path());
     EXPECT_EQ(store().getStringForKey("name", ""), "kept");
     FileUtils::getInstance().setWritablePath("");

@@ -1,0 +1,64 @@
+#include "Array.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Array* Array::create() {
+    auto* array = new Array();
+    array->autorelease();
+    return array;
+}
+
+Array::~Array() {
+    removeAllObjects();
+}
+
+Ref* Array::objectAtIndex(size_t index) const {
+    return index < m_objects.size() ? m_objects[index] : nullptr;
+}
+
+Ref* Array::lastObject() const {
+    return m_objects.empty() ? nullptr : m_objects.back();
+}
+
+bool Array::containsObject(const Ref* object) const {
+    return indexOfObject(object) >= 0;
+}
+
+long Array::indexOfObject(const Ref* object) const {
+    auto it = std::find(m_objects.begin(), m_objects.end(), object);
+    return it == m_objects.end() ? -1 : static_cast<long>(it - m_objects.begin());
+}
+
+void Array::addObject(Ref* object) {
+    if (!object) return;
+    object->retain();
+    m_objects.push_back(object);
+}
+
+void Array::insertObject(Ref* object, size_t index) {
+    if (!object) return;
+    object->retain();
+    m_objects.insert(m_objects.begin() + std::min(index, m_objects.size()), object);
+}
+
+void Array::removeObjectAtIndex(size_t index) {
+    if (index >= m_objects.size()) return;
+    Ref* object = m_objects[index];
+    m_objects.erase(m_objects.begin() + index);
+    object->release();
+}
+
+void Array::removeObject(Ref* object) {
+    long index = indexOfObject(object);
+    if (index >= 0) removeObjectAtIndex(static_cast<size_t>(index));
+}
+
+void Array::removeAllObjects() {
+    std::vector<Ref*> objects;
+    objects.swap(m_objects);
+    for (Ref* object : objects) object->release();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "Scene.h"
+
+#include "Director.h"
+
+namespace engine {
+
+Scene* Scene::create() {
+    auto* scene = new Scene();
+    scene->init();
+    scene->autorelease();
+    return scene;
+}
+
+bool Scene::init() {
+    setContentSize(Director::getInstance().getWinSize());
+    return true;
+}
+
+}  // namespace engine
