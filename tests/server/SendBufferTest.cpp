@@ -41,7 +41,8 @@ TEST(ODSocketTest, PartialWriteReportsTheBytesWritten) {
 
     NetBuffer buffer;
     std::string pattern;
-    for (int i = 0; i < NetBuffer::kCapacity; ++i) pattern.push_back(static_cast<char>('a' + i % 26));
+    for (int i = 0; i < NetBuffer::kCapacity; ++i)
+        pattern.push_back(static_cast<char>('a' + i % 26));
     ASSERT_TRUE(buffer.append(pattern.data(), NetBuffer::kCapacity));
 
     int written = -1;

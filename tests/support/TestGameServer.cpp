@@ -56,7 +56,9 @@ void TestGameServer::answer(uint32_t cmdId, Script reply) {
     m_script[cmdId] = std::move(reply);
 }
 
-bool TestGameServer::send(const std::string& bytes) { return sendChunks({bytes}); }
+bool TestGameServer::send(const std::string& bytes) {
+    return sendChunks({bytes});
+}
 
 bool TestGameServer::sendChunks(const std::vector<std::string>& chunks) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -147,7 +149,8 @@ void TestGameServer::onReadable() {
 void TestGameServer::handle(const TestFrame& frame) {
     std::vector<std::string> reply;
     if (frame.cmdId == kHeartbeatCmd) {
-        if (m_answerHeartbeats) reply.push_back(TestFrame::answer(kHeartbeatCmd, std::string("\x08\x00", 2)));
+        if (m_answerHeartbeats)
+            reply.push_back(TestFrame::answer(kHeartbeatCmd, std::string("\x08\x00", 2)));
     } else {
         Script script;
         {

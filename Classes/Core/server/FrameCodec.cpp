@@ -2,6 +2,8 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include "ProtoUtil.h"
+
 namespace FrameCodec {
 
 Frame cut(const char* bytes, int size) {
@@ -24,7 +26,8 @@ Frame cut(const char* bytes, int size) {
 
 BodyResult parseBody(const MsgHead& head, const char* body, int bodyLength,
                      google::protobuf::MessageLite& message) {
-    bool ok = head.isGzip() ? false : message.ParseFromArray(body, bodyLength);
+    bool ok = head.isGzip() ? platmsg::parseGzipBody(message, body, static_cast<size_t>(bodyLength))
+                            : message.ParseFromArray(body, bodyLength);
     return ok ? BodyResult::Parsed : BodyResult::Malformed;
 }
 

@@ -41,7 +41,9 @@ void deliver(const FrameCodec::Frame& frame, google::protobuf::MessageLite* prot
 
 }  // namespace
 
-FrameReceiver::FrameReceiver(const IMutex& lock) : m_lock(lock) { m_prototypes.reserve(100); }
+FrameReceiver::FrameReceiver(const IMutex& lock) : m_lock(lock) {
+    m_prototypes.reserve(100);
+}
 
 FrameReceiver::~FrameReceiver() = default;
 

@@ -10,6 +10,7 @@
 #include "IGameServerEvent.h"
 #include "Log.h"
 #include "Normal.pb.h"
+#include "ProtoUtil.h"
 
 GameServer::GameServer(int serverId, int gameId, std::string host, int port, bool heartbeat,
                        IGameServerEvent* listener)
@@ -57,7 +58,9 @@ void GameServer::parseBufferMessage() {
     if (auto beat = currentHeartbeat()) beat->onLoop();
 }
 
-void GameServer::sendBufferMessage() { m_client->sendMessage(); }
+void GameServer::sendBufferMessage() {
+    m_client->sendMessage();
+}
 
 void GameServer::onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) {
     engine::log("recv message %d", head.cmdId);
@@ -65,7 +68,8 @@ void GameServer::onGameserverMsg(MsgHead head, google::protobuf::MessageLite* me
         if (auto beat = currentHeartbeat()) beat->onRecvAlive();
         return;
     }
-    GSMessage queued{head, std::unique_ptr<google::protobuf::MessageLite>(getMessageLite(head.cmdId))};
+    GSMessage queued{head,
+                     std::unique_ptr<google::protobuf::MessageLite>(getMessageLite(head.cmdId))};
     if (!queued.message) {
         engine::log("do not regist message:%d", head.cmdId);
     } else if (message == nullptr ||
@@ -108,7 +112,7 @@ void GameServer::onError(MsgHead head, const char* body, int bodyLength) {
 void GameServer::onHeartReq() {
     tutorial::EmptyBody body;
     body.set_option(0);
-    sendMsg(0, kHeartbeatCmd, MsgHead::kFlagBody, body.SerializePartialAsString());
+    sendMsg(0, kHeartbeatCmd, MsgHead::kFlagBody, platmsg::serializeRequest(body));
 }
 
 void GameServer::onServerUpdate() {

@@ -26,4 +26,6 @@ void NetBuffer::consume(int count) {
     m_size = rest;
 }
 
-void NetBuffer::clear() { consume(m_size); }
+void NetBuffer::clear() {
+    consume(m_size);
+}

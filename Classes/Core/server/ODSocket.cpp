@@ -81,8 +81,8 @@ int ODSocket::Send(const char* data, int length, int flags, int* written) {
     if (m_fd == -1) return 0;
     int sent = 0;
     while (sent < length) {
-        ssize_t n = ::send(m_fd, data + sent, static_cast<size_t>(length - sent),
-                           flags | MSG_NOSIGNAL);
+        ssize_t n =
+            ::send(m_fd, data + sent, static_cast<size_t>(length - sent), flags | MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (written) *written = sent;
