@@ -79,29 +79,38 @@ TEST_F(FrameLoopTest, Table) {
     const std::string b = frame(108, "");
     const std::string c = frame(300, std::string("\x08\x00", 2));
     const LoopCase cases[] = {
-        {"three frames in one read", {a + b + c},
+        {"three frames in one read",
+         {a + b + c},
          {msg101(7, "seven"), "msg 108 tutorial.Ans_ItemList 0", "msg 300 tutorial.EmptyBody 2"}},
-        {"two frames and ten bytes of a third", {a + b + c.substr(0, 10)},
-         {msg101(7, "seven"), "msg 108 tutorial.Ans_ItemList 0"}, O::Drained, 10},
+        {"two frames and ten bytes of a third",
+         {a + b + c.substr(0, 10)},
+         {msg101(7, "seven"), "msg 108 tutorial.Ans_ItemList 0"},
+         O::Drained,
+         10},
         {"split after the header", {a.substr(0, 16), a.substr(16)}, {msg101(7, "seven")}},
         {"16-byte frame, no required field", {frame(108, "")}, {"msg 108 tutorial.Ans_ItemList 0"}},
         {"16-byte frame, required field missing", {frame(101, "")}, {"decode 101"}},
-        {"gzip body", {TestFrame::gzipAnswer(101, normalReturn(-3, "zipped"))},
+        {"gzip body",
+         {TestFrame::gzipAnswer(101, normalReturn(-3, "zipped"))},
          {msg101(-3, "zipped")}},
         {"gzip flag on plain bytes", {frame(101, normalReturn(1, "x"), 0, 2 | 4)}, {"decode 101"}},
         {"gzip stream cut short",
          {frame(101, testing_support::gzip(normalReturn(1, "x")).substr(0, 12), 0, 2 | 4)},
          {"decode 101"}},
-        {"kind 0 and kind 2 are ordinary", {frame(101, normalReturn(1, "k"), 0) +
-                                            frame(101, normalReturn(1, "k"), 2)},
+        {"kind 0 and kind 2 are ordinary",
+         {frame(101, normalReturn(1, "k"), 0) + frame(101, normalReturn(1, "k"), 2)},
          {msg101(1, "k"), msg101(1, "k")}},
         {"error frame passes its raw body, whatever its flags",
-         {frame(101, "not a message", 3, 4)}, {"error 101 not a message"}},
-        {"malformed body, then the loop goes on", {frame(101, "\xff\xff\xff") + c},
+         {frame(101, "not a message", 3, 4)},
+         {"error 101 not a message"}},
+        {"malformed body, then the loop goes on",
+         {frame(101, "\xff\xff\xff") + c},
          {"decode 101", "msg 300 tutorial.EmptyBody 2"}},
         {"unknown command skipped", {frame(999, "zz") + c}, {"msg 300 tutorial.EmptyBody 2"}},
         {"registered without a type skipped", {frame(199, "zz")}, {}},
-        {"length 15 after a good frame", {a + badLength(15) + c}, {msg101(7, "seven")},
+        {"length 15 after a good frame",
+         {a + badLength(15) + c},
+         {msg101(7, "seven")},
          O::BadLength},
         {"length over 61440", {badLength(61441)}, {}, O::BadLength},
         {"length with the top bit set", {badLength(0x80000012u) + "xx"}, {}, O::BadLength},
@@ -137,10 +146,9 @@ TEST_F(FrameLoopTest, SplitAtEveryByteGivesTheSameFramesOnlyWhenWhole) {
         size_t early = listener.events().size();
         EXPECT_EQ(early, cut >= firstEnd ? (cut >= firstEnd + 16 ? 2u : 1u) : 0u) << cut;
         read(stream.substr(cut));
-        EXPECT_EQ(listener.events(),
-                  (std::vector<std::string>{msg101(42, "forty-two"),
-                                            "msg 108 tutorial.Ans_ItemList 0",
-                                            "msg 300 tutorial.EmptyBody 2"}))
+        EXPECT_EQ(listener.events(), (std::vector<std::string>{msg101(42, "forty-two"),
+                                                               "msg 108 tutorial.Ans_ItemList 0",
+                                                               "msg 300 tutorial.EmptyBody 2"}))
             << cut;
         EXPECT_EQ(held(), 0) << cut;
     }
