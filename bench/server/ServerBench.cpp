@@ -93,10 +93,10 @@ void BareParse(benchmark::State& state) {
     for (auto& b : bodies) bytesPerRound += static_cast<int64_t>(b.second.size() + 16);
     for (auto _ : state) {
         for (int i = 0; i < frames / 2; ++i) {
-            benchmark::DoNotOptimize(normal.ParseFromArray(bodies[0].second.data(),
-                                                           static_cast<int>(bodies[0].second.size())));
-            benchmark::DoNotOptimize(ranks.ParseFromArray(bodies[1].second.data(),
-                                                          static_cast<int>(bodies[1].second.size())));
+            benchmark::DoNotOptimize(normal.ParseFromArray(
+                bodies[0].second.data(), static_cast<int>(bodies[0].second.size())));
+            benchmark::DoNotOptimize(ranks.ParseFromArray(
+                bodies[1].second.data(), static_cast<int>(bodies[1].second.size())));
         }
     }
     state.SetItemsProcessed(state.iterations() * (frames / 2) * 2);

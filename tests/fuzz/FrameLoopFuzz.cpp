@@ -17,17 +17,17 @@ namespace {
 class TouchingListener : public ISvrNetEvent {
 public:
     void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) override {
-        sink += head.cmdId + static_cast<int>(message->ByteSizeLong());
+        sink += static_cast<uint32_t>(head.cmdId) + message->ByteSizeLong();
     }
-    void onDecodeError(MsgHead head) override { sink += head.cmdId; }
+    void onDecodeError(MsgHead head) override { sink += static_cast<uint32_t>(head.cmdId); }
     void onNetConnect(bool) override {}
     void onNetClose() override {}
     void onError(MsgHead head, const char* body, int bodyLength) override {
-        for (int i = 0; i < bodyLength; ++i) sink += body[i];
-        sink += head.extra;
+        for (int i = 0; i < bodyLength; ++i) sink += static_cast<unsigned char>(body[i]);
+        sink += static_cast<uint32_t>(head.extra);
     }
     void onHeartReq() override {}
-    int sink = 0;
+    uint64_t sink = 0;  // unsigned: it wraps
 };
 
 }  // namespace
