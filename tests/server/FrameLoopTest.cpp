@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Bodies.h"
 #include "EmptyBodyProto.pb.h"
 #include "FrameReceiver.h"
 #include "GameItem.pb.h"
@@ -14,13 +15,6 @@
 using testing_support::TestFrame;
 
 namespace {
-
-std::string normalReturn(int code, const std::string& text) {
-    tutorial::Ans_NormalReturn m;
-    m.set_retcode(code);
-    m.set_retmsg(text);
-    return m.SerializeAsString();
-}
 
 std::string frame(uint32_t cmd, const std::string& body, uint8_t kind = 0, uint8_t flags = 2) {
     TestFrame f;

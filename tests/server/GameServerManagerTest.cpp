@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Bodies.h"
 #include "GameClient.h"
 #include "GameServer.h"
 #include "GameServerManager.h"
@@ -22,10 +23,7 @@ using testing_support::waitFor;
 namespace {
 
 std::string errorFrame(int code) {
-    tutorial::ErrorMes m;
-    m.set_errorcode(code);
-    m.set_errormsg("e");
-    return TestFrame::error(100, m.SerializeAsString());
+    return TestFrame::error(100, errorMes(code, "e"));
 }
 
 TEST(ServerKeyTest, OrdersByGameThenServer) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Bodies.h"
 #include "GameClient.h"
 #include "GameServer.h"
 #include "GameServerManager.h"
@@ -19,20 +20,6 @@ using testing_support::TestGameServer;
 using testing_support::waitFor;
 
 namespace {
-
-std::string normalReturn(int code, const std::string& text) {
-    tutorial::Ans_NormalReturn m;
-    m.set_retcode(code);
-    m.set_retmsg(text);
-    return m.SerializeAsString();
-}
-
-std::string errorMes(int code, const std::string& text) {
-    tutorial::ErrorMes m;
-    m.set_errorcode(code);
-    m.set_errormsg(text);
-    return m.SerializeAsString();
-}
 
 std::vector<std::string> linesStartingWith(const LogCapture& log, const std::string& prefix) {
     std::vector<std::string> out;
