@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "CommandTable.h"
@@ -31,6 +32,13 @@ public:
 };
 
 }  // namespace
+
+// The frame loop writes a line to standard output for every error frame; at
+// fuzzing speed that would flood the test log.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::freopen("/dev/null", "w", stdout)) return 1;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static MyMutex lock;
