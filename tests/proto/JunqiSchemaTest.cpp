@@ -1,8 +1,7 @@
-// The Junqi game messages: names, the bytes of the requests the game sends,
+// The Junqi game messages: the bytes of the requests the game sends,
 // and how received game messages read when parsed partially.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 
 #include "Game.pb.h"
@@ -16,40 +15,6 @@ using platmsg_test::bytes;
 using platmsg_test::hex;
 
 namespace {
-
-struct TypeNameCase {
-    const google::protobuf::MessageLite* prototype;
-    const char* name;
-};
-
-const TypeNameCase kJunqiTypeNames[] = {
-    {&JunQi::Ans_EnterGame::default_instance(), "JunQi.Ans_EnterGame"},
-    {&JunQi::SeatInfo::default_instance(), "JunQi.SeatInfo"},
-    {&JunQi::Ans_PlayerReady::default_instance(), "JunQi.Ans_PlayerReady"},
-    {&JunQi::ChessInfo::default_instance(), "JunQi.ChessInfo"},
-    {&JunQi::Ans_ChessInfo::default_instance(), "JunQi.Ans_ChessInfo"},
-    {&JunQi::Req_Layout::default_instance(), "JunQi.Req_Layout"},
-    {&JunQi::Ans_Layout::default_instance(), "JunQi.Ans_Layout"},
-    {&JunQi::Ans_GameBegin::default_instance(), "JunQi.Ans_GameBegin"},
-    {&JunQi::Req_PlayChess::default_instance(), "JunQi.Req_PlayChess"},
-    {&JunQi::Ans_PlayChess::default_instance(), "JunQi.Ans_PlayChess"},
-    {&JunQi::PathInfo::default_instance(), "JunQi.PathInfo"},
-    {&JunQi::Ans_ShowJunqi::default_instance(), "JunQi.Ans_ShowJunqi"},
-    {&JunQi::FinishGame::default_instance(), "JunQi.FinishGame"},
-    {&JunQi::ConfirmFinish::default_instance(), "JunQi.ConfirmFinish"},
-    {&JunQi::PlaySituation::default_instance(), "JunQi.PlaySituation"},
-    {&JunQi::Ans_Result::default_instance(), "JunQi.Ans_Result"},
-    {&JunQi::Ans_PlayerInfo::default_instance(), "JunQi.Ans_PlayerInfo"},
-    {&JunQi::Ans_Replay::default_instance(), "JunQi.Ans_Replay"},
-    {&JunQi::ActionInfos::default_instance(), "JunQi.ActionInfos"},
-};
-
-TEST(JunqiSchema, EveryMessageReportsItsFullName) {
-    EXPECT_EQ(std::size(kJunqiTypeNames), 19u);
-    for (const TypeNameCase& c : kJunqiTypeNames) {
-        EXPECT_EQ(c.prototype->GetTypeName(), c.name);
-    }
-}
 
 JunQi::Req_PlayChess sampleMove() {
     JunQi::Req_PlayChess move;

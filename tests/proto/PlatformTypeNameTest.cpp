@@ -1,4 +1,5 @@
-// Every platform-protocol message reports its package-qualified name.
+// Every protocol message, platform and Junqi, reports its package-qualified
+// name.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "Game.pb.h"
 #include "GameNotify.pb.h"
 #include "Hall.pb.h"
+#include "JunQi.pb.h"
 #include "LoadGameCfg.pb.h"
 #include "LoadGameCfgV2.pb.h"
 #include "Mail.pb.h"
@@ -214,10 +216,29 @@ const TypeNameCase kTypeNames[] = {
     {&test::Req_UpdateUserInfo::default_instance(), "test.Req_UpdateUserInfo"},
     {&test::Req_GameFriendGiving::default_instance(), "test.Req_GameFriendGiving"},
     {&test::Rsp_GameFriendGiving::default_instance(), "test.Rsp_GameFriendGiving"},
+    {&JunQi::Ans_EnterGame::default_instance(), "JunQi.Ans_EnterGame"},
+    {&JunQi::SeatInfo::default_instance(), "JunQi.SeatInfo"},
+    {&JunQi::Ans_PlayerReady::default_instance(), "JunQi.Ans_PlayerReady"},
+    {&JunQi::ChessInfo::default_instance(), "JunQi.ChessInfo"},
+    {&JunQi::Ans_ChessInfo::default_instance(), "JunQi.Ans_ChessInfo"},
+    {&JunQi::Req_Layout::default_instance(), "JunQi.Req_Layout"},
+    {&JunQi::Ans_Layout::default_instance(), "JunQi.Ans_Layout"},
+    {&JunQi::Ans_GameBegin::default_instance(), "JunQi.Ans_GameBegin"},
+    {&JunQi::Req_PlayChess::default_instance(), "JunQi.Req_PlayChess"},
+    {&JunQi::Ans_PlayChess::default_instance(), "JunQi.Ans_PlayChess"},
+    {&JunQi::PathInfo::default_instance(), "JunQi.PathInfo"},
+    {&JunQi::Ans_ShowJunqi::default_instance(), "JunQi.Ans_ShowJunqi"},
+    {&JunQi::FinishGame::default_instance(), "JunQi.FinishGame"},
+    {&JunQi::ConfirmFinish::default_instance(), "JunQi.ConfirmFinish"},
+    {&JunQi::PlaySituation::default_instance(), "JunQi.PlaySituation"},
+    {&JunQi::Ans_Result::default_instance(), "JunQi.Ans_Result"},
+    {&JunQi::Ans_PlayerInfo::default_instance(), "JunQi.Ans_PlayerInfo"},
+    {&JunQi::Ans_Replay::default_instance(), "JunQi.Ans_Replay"},
+    {&JunQi::ActionInfos::default_instance(), "JunQi.ActionInfos"},
 };
 
 TEST(PlatformSchema, EveryMessageReportsItsFullName) {
-    EXPECT_EQ(std::size(kTypeNames), 184u);
+    EXPECT_EQ(std::size(kTypeNames), 203u);
     for (const TypeNameCase& c : kTypeNames) {
         EXPECT_EQ(c.prototype->GetTypeName(), c.name);
         const auto instance = platmsg_test::fresh(*c.prototype);
