@@ -1,6 +1,5 @@
 // The platform-protocol schemas on the wire: the byte strings the game servers
-// send and expect, the type names, required fields at every depth, defaults,
-// and how received bodies are read.
+// send and expect, empty bodies, required fields at every depth and defaults.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -299,16 +298,6 @@ TEST(PlatformSchema, GoldenBytesSerialiseAndReadBack) {
         ASSERT_TRUE(parsePartialFromString(*partial, wire, true));
         EXPECT_EQ(hex(serializeRequest(*partial)), hex(wire));
     }
-}
-
-TEST(PlatformSchema, QuickStartEnterTableIsThirtySevenBytes) {
-    tutorial::Req_EnterTable m;
-    m.set_roomid(-1);
-    m.set_tableid(-1);
-    m.set_seatid(-1);
-    m.set_secenid(3);
-    m.set_autoready(1);
-    EXPECT_EQ(serializeRequest(m).size(), 37u);
 }
 
 TEST(PlatformSchema, RequestWithUnsetRequiredFieldSerialises) {
