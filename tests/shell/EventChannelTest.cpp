@@ -23,7 +23,7 @@ struct Call {
 
 // Records each call into a shared journal and may act on the producer while
 // being called.
-class Recorder : public IGameEvent {
+class Recorder final : public IGameEvent {
 public:
     Recorder(std::string name, std::vector<Call>* journal)
         : m_name(std::move(name)), m_journal(journal) {}
