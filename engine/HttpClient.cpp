@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "CurlGlobal.h"
+#include "CurlSetup.h"
 #include "HttpRequest.h"
 #include "HttpResponse.h"
 #include "Log.h"
@@ -127,16 +127,7 @@ struct HttpClient::Worker {
         }
         transfer->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-        // A redirect must not lead to a local file or another protocol.
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
-        // A transfer that stalls for a minute is given up.
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+        applyCurlDefaults(easy);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
