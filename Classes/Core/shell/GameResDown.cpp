@@ -32,6 +32,8 @@ GameResDown* GameResDown::instance() {
 }
 
 GameResDown::GameResDown() : CThread(true) {
+    // Made first, so it is destroyed last: the destructor's join still needs it.
+    queueMutex();
     DownLoadFile::instance()->addListener(this);
 }
 
