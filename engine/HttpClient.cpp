@@ -23,7 +23,6 @@ namespace {
 struct Transfer {
     HttpRequest* request = nullptr;
     std::string url;
-    CURL* easy = nullptr;
     std::vector<char> body;
     char error[CURL_ERROR_SIZE] = {};
 };
@@ -36,14 +35,11 @@ size_t appendBody(char* data, size_t size, size_t count, void* transfer) {
 
 // Shared only so that the completion can sit in a copyable function.
 struct Completion {
-    HttpRequest* request;
+    HttpRequest* request;  // the reference taken by send()
     bool succeeded;
     long code;
     std::vector<char> body;
     std::string error;
-    ~Completion() {
-        if (request) request->release();
-    }
 };
 
 }  // namespace
@@ -66,13 +62,12 @@ struct HttpClient::Worker {
         }
         curl_multi_wakeup(multi);
         thread.join();
-        // Transfers cut off by the end of the process complete no more.
+        // Transfers cut off by the end of the process complete no more. Their
+        // requests are not released: their targets may be gone by now.
         for (auto& entry : active) {
             curl_multi_remove_handle(multi, entry.first);
             curl_easy_cleanup(entry.first);
-            entry.second->request->release();
         }
-        for (auto& transfer : pending) transfer->request->release();
         curl_multi_cleanup(multi);
     }
 
@@ -84,10 +79,15 @@ struct HttpClient::Worker {
         done->body = std::move(transfer->body);
         done->error = std::move(error);
         HttpClient* owner = client;
+        // A completion left unrun when the process ends keeps its reference,
+        // for the same reason as in ~Worker.
         postToMainThread([owner, done = std::move(done)] {
-            HttpResponse response(done->request, done->succeeded, done->code, std::move(done->body),
-                                  std::move(done->error));
-            done->request->complete(owner, &response);
+            {
+                HttpResponse response(done->request, done->succeeded, done->code,
+                                      std::move(done->body), std::move(done->error));
+                done->request->complete(owner, &response);
+            }
+            done->request->release();
         });
     }
 
@@ -125,7 +125,6 @@ struct HttpClient::Worker {
             post(std::move(transfer), false, 0, "cannot create a transfer");
             return;
         }
-        transfer->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
         applyCurlDefaults(easy);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);

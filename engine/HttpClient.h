@@ -14,7 +14,8 @@ class HttpRequest;
 // its completion is posted to the main thread (postToMainThread), so it runs
 // when the main thread next drains that queue, never inside send(). The
 // completion gets this client and a response; the request, and its completion
-// target, stay alive until the completion has run.
+// target, stay alive until the completion has run. Transfers still under way
+// when the process ends are dropped without a completion.
 //
 // Threads: getInstance() and send() on the main thread; completions run on
 // the main thread. The worker sees only its own copy of the address, and the

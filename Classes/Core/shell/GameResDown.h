@@ -20,8 +20,8 @@
 // failed, 401 download finished, 403 unzipped (DownRes), 404 unzip failed
 // (DownRes), 405 pack already present (DownRes), 406 progress (DownProgress).
 // A pack that fails to unzip (not a zip, damaged, or with an entry that would
-// land outside the folder) is removed, so the next request fetches it again;
-// a pack on disk is therefore one that unzipped.
+// land outside the folder) is removed, so the next request fetches it again
+// and isFileExist() never reports a pack that failed.
 //
 // Threads: downResFile(), the listener calls and the name helpers are for the
 // main thread; Run() and onGameEvent() run on the download thread. The queue
