@@ -23,7 +23,7 @@ struct Call {
 
 // Records each call into a shared journal and may act on the producer while
 // being called.
-class Recorder : public IGameEvent {
+class Recorder final : public IGameEvent {
 public:
     Recorder(std::string name, std::vector<Call>* journal)
         : m_name(std::move(name)), m_journal(journal) {}
@@ -38,18 +38,23 @@ private:
     std::vector<Call>* m_journal;
 };
 
+using Names = std::vector<std::string>;
+
+// Who was called, in order; empties the journal.
+Names takeNames(std::vector<Call>& journal) {
+    Names names;
+    for (const auto& c : journal) names.push_back(c.who);
+    journal.clear();
+    return names;
+}
+
 class EventChannelTest : public ::testing::Test {
 protected:
     Recorder& make(const std::string& name) {
         m_recorders.push_back(std::make_unique<Recorder>(name, &journal));
         return *m_recorders.back();
     }
-    std::vector<std::string> whoWasCalled() {
-        std::vector<std::string> names;
-        for (const auto& c : journal) names.push_back(c.who);
-        journal.clear();
-        return names;
-    }
+    Names whoWasCalled() { return takeNames(journal); }
 
     GameEventProducer producer;
     std::vector<Call> journal;
@@ -57,8 +62,6 @@ protected:
 private:
     std::vector<std::unique_ptr<Recorder>> m_recorders;
 };
-
-using Names = std::vector<std::string>;
 
 TEST_F(EventChannelTest, CallsInRegistrationOrderWithArguments) {
     Recorder& a = make("a");
@@ -187,16 +190,10 @@ TEST_F(EventChannelTest, ListChangedWhileFiring) {
             if (once) row.act(p, a, b, c, d);
             once = false;
         };
-        auto names = [&] {
-            Names n;
-            for (const auto& call : calls) n.push_back(call.who);
-            calls.clear();
-            return n;
-        };
         p.fireEvent(0, 1);
-        EXPECT_EQ(names(), row.firstFiring);
+        EXPECT_EQ(takeNames(calls), row.firstFiring);
         p.fireEvent(0, 1);
-        EXPECT_EQ(names(), row.nextFiring);
+        EXPECT_EQ(takeNames(calls), row.nextFiring);
     }
 }
 

@@ -1,10 +1,14 @@
 #include "ProtoUtil.h"
 
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message_lite.h>
+#include <google/protobuf/wire_format_lite.h>
 #include <zlib.h>
 
 #include <climits>
+#include <memory>
+#include <vector>
 
 namespace platmsg {
 
@@ -53,6 +57,51 @@ bool inflateGzip(const void* data, std::size_t size, std::size_t maxInflated, st
     return ok;
 }
 
+// Merges all of `data` as whole fields; false when anything is left over or
+// malformed. The bounded merge requires the parse to end exactly at the limit,
+// so a zero or end-group tag that stops it early is a failure.
+bool mergeWhole(google::protobuf::MessageLite& msg, const char* data, int size) {
+    google::protobuf::io::ArrayInputStream in(data, size);
+    return msg.MergePartialFromBoundedZeroCopyStream(&in, size);
+}
+
+// The end offsets of the well-formed top-level fields at the start of `data`,
+// up to the first zero tag, end-group tag or malformed field.
+std::vector<int> wholeFieldEnds(const char* data, int size) {
+    using google::protobuf::internal::WireFormatLite;
+    std::vector<int> ends;
+    google::protobuf::io::CodedInputStream in(reinterpret_cast<const uint8_t*>(data), size);
+    while (in.CurrentPosition() < size) {
+        const uint32_t tag = in.ReadTag();
+        if (tag == 0 || WireFormatLite::GetTagWireType(tag) == WireFormatLite::WIRETYPE_END_GROUP ||
+            !WireFormatLite::SkipField(&in, tag)) {
+            break;
+        }
+        ends.push_back(in.CurrentPosition());
+    }
+    return ends;
+}
+
+// The longest run of leading top-level fields that merges cleanly, nested
+// contents included. Merging is field by field, so whether a run merges is
+// monotonic in its length and a binary search finds the end.
+int mergeablePrefix(const google::protobuf::MessageLite& like, const char* data, int size) {
+    const std::vector<int> ends = wholeFieldEnds(data, size);
+    std::unique_ptr<google::protobuf::MessageLite> probe(like.New());
+    std::size_t good = 0;  // number of fields known to merge
+    std::size_t bad = ends.size() + 1;
+    while (bad - good > 1) {
+        const std::size_t mid = good + (bad - good) / 2;
+        probe->Clear();
+        if (mergeWhole(*probe, data, ends[mid - 1])) {
+            good = mid;
+        } else {
+            bad = mid;
+        }
+    }
+    return good == 0 ? 0 : ends[good - 1];
+}
+
 }  // namespace
 
 bool parsePartialFromString(google::protobuf::MessageLite& msg, const std::string& data,
@@ -64,10 +113,20 @@ bool parsePartialFromString(google::protobuf::MessageLite& msg, const std::strin
         return false;
     }
     const int size = static_cast<int>(data.size());
-    // The bounded merge requires the parse to end exactly at the limit, so a
-    // zero or end-group tag that stops it early is a failure.
-    google::protobuf::io::ArrayInputStream in(data.data(), size);
-    return msg.MergePartialFromBoundedZeroCopyStream(&in, size);
+    // The runtime's merge can leave a cut-off last field in the message, filled
+    // from past the end of the data. Merging into a scratch message first keeps
+    // the target to whole fields only.
+    std::unique_ptr<google::protobuf::MessageLite> delta(msg.New());
+    const bool whole = mergeWhole(*delta, data.data(), size);
+    if (!whole) {
+        delta->Clear();
+        const int keep = mergeablePrefix(msg, data.data(), size);
+        if (!mergeWhole(*delta, data.data(), keep)) {
+            delta->Clear();
+        }
+    }
+    msg.CheckTypeAndMergeFrom(*delta);
+    return whole;
 }
 
 bool parseGzipBody(google::protobuf::MessageLite& msg, const void* data, std::size_t size,

@@ -18,7 +18,8 @@ namespace platmsg {
 // clearing `msg` first when `clear` is true. True only when every byte of `data`
 // was consumed as whole fields; false on malformed or truncated data (a cut
 // varint, a length past the end) and on data that stops early at a zero tag or an
-// end-group tag, at any depth. Fields merged before the error stay in `msg`.
+// end-group tag, at any depth. On failure the whole top-level fields ahead of
+// the fault are still merged; the faulty field and everything after it are not.
 // With `clear` false, singular fields present in `data` replace the held ones,
 // sub-messages merge and repeated fields append.
 bool parsePartialFromString(google::protobuf::MessageLite& msg, const std::string& data,

@@ -18,6 +18,13 @@ std::string keyOf(const char* key) {
     return key ? key : "";
 }
 
+// Every write reaches the disk before the caller goes on.
+template <typename Set, typename T>
+void setAndFlush(Set set, const char* key, const T& value) {
+    (store().*set)(keyOf(key), value);
+    store().flush();
+}
+
 }  // namespace
 
 GameInfoSave* GameInfoSave::instance() {
@@ -81,36 +88,31 @@ std::string GameInfoSave::getNickName(int userId) {
 }
 
 void GameInfoSave::setIntegerForKey(const char* key, int value) {
-    store().setIntegerForKey(keyOf(key), value);
-    store().flush();
+    setAndFlush(&engine::UserDefault::setIntegerForKey, key, value);
 }
 int GameInfoSave::getIntegerForKey(const char* key, int defaultValue) {
     return store().getIntegerForKey(keyOf(key), defaultValue);
 }
 void GameInfoSave::setBoolForKey(const char* key, bool value) {
-    store().setBoolForKey(keyOf(key), value);
-    store().flush();
+    setAndFlush(&engine::UserDefault::setBoolForKey, key, value);
 }
 bool GameInfoSave::getBoolForKey(const char* key, bool defaultValue) {
     return store().getBoolForKey(keyOf(key), defaultValue);
 }
 void GameInfoSave::setStringForKey(const char* key, std::string value) {
-    store().setStringForKey(keyOf(key), value);
-    store().flush();
+    setAndFlush(&engine::UserDefault::setStringForKey, key, value);
 }
 std::string GameInfoSave::getStringForKey(const char* key, std::string defaultValue) {
     return store().getStringForKey(keyOf(key), defaultValue);
 }
 void GameInfoSave::setFloatForKey(const char* key, float value) {
-    store().setFloatForKey(keyOf(key), value);
-    store().flush();
+    setAndFlush(&engine::UserDefault::setFloatForKey, key, value);
 }
 float GameInfoSave::getFloatForKey(const char* key, float defaultValue) {
     return store().getFloatForKey(keyOf(key), defaultValue);
 }
 void GameInfoSave::setDoubleForKey(const char* key, double value) {
-    store().setDoubleForKey(keyOf(key), value);
-    store().flush();
+    setAndFlush(&engine::UserDefault::setDoubleForKey, key, value);
 }
 double GameInfoSave::getDoubleForKey(const char* key, double defaultValue) {
     return store().getDoubleForKey(keyOf(key), defaultValue);
