@@ -37,15 +37,17 @@ void CThread::onStart() {
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_JOINABLE);
+    // Set before the thread exists: a worker that deletes itself on exit may be
+    // gone before pthread_create returns, so nothing here may touch it after.
+    m_joinable = true;
     CreateFunction create = g_create.load();
     int rc = create ? create(&m_thread, &attr, &CThread::StartThread, this)
                     : pthread_create(&m_thread, &attr, &CThread::StartThread, this);
     pthread_attr_destroy(&attr);
     if (rc != 0) {
+        m_joinable = false;
         m_running = false;
-        return;
     }
-    m_joinable = true;
 }
 
 void CThread::Stop() {

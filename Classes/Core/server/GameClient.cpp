@@ -1,0 +1,161 @@
+#include "GameClient.h"
+
+#include <google/protobuf/message_lite.h>
+#include <sys/socket.h>
+
+#include "ISvrNetEvent.h"
+
+GameClient::GameClient(std::string host, int port, int timeLimit, ISvrNetEvent* listener)
+    : CThread(true),
+      m_host(std::move(host)),
+      m_port(port),
+      m_timeLimit(timeLimit),
+      m_listener(listener),
+      m_receiver(m_lock) {}
+
+GameClient::~GameClient() {
+    {
+        Lock lock(m_lock);
+        m_listener = nullptr;
+        m_connected = false;
+    }
+    Stop();
+    Lock lock(m_lock);
+    m_socket.Close();
+}
+
+void GameClient::relocation(std::string host, int port, int timeLimit, ISvrNetEvent* listener) {
+    Lock lock(m_lock);
+    m_host = std::move(host);
+    m_port = port;
+    m_timeLimit = timeLimit;
+    m_listener = listener;
+}
+
+void GameClient::onConnect() {
+    Stop();
+    onStart();
+}
+
+void GameClient::Run() {
+    std::string host;
+    int port;
+    int timeLimit;
+    int fd;
+    {
+        Lock lock(m_lock);
+        m_send.clear();
+        m_receiver.clear();
+        m_connected = false;
+        m_sendable = false;
+        m_socket.Close();
+        m_socket.Create(AF_INET, SOCK_STREAM, 0);
+        host = m_host;
+        port = m_port;
+        timeLimit = m_timeLimit;
+        fd = m_socket;
+    }
+
+    // Nobody else touches the descriptor while the connected flag is clear.
+    ODSocket socket(fd);
+    bool ok = socket.Connect(host.c_str(), static_cast<unsigned short>(port & 0xffff), timeLimit,
+                             [this] { return IsRunning(); });
+    if (!IsRunning()) return;  // abandoned for a newer attempt or the destructor
+
+    ISvrNetEvent* listener;
+    {
+        Lock lock(m_lock);
+        if (ok) {
+            m_connected = true;
+            m_sendable = true;
+        } else {
+            m_socket.Close();
+        }
+        listener = m_listener;
+    }
+    if (listener) listener->onNetConnect(ok);
+}
+
+void GameClient::registerMessage(int cmdId, google::protobuf::MessageLite* prototype) {
+    Lock lock(m_lock);
+    m_receiver.registerMessage(cmdId, prototype);
+}
+
+int GameClient::sendMsg(const char* frame, int length) {
+    Lock lock(m_lock);
+    if (frame == nullptr || !m_send.append(frame, length)) return -1;
+    return length;
+}
+
+int GameClient::sendMessage() {
+    Lock lock(m_lock);
+    if (!m_sendable) return 0;
+    int written = 0;
+    int held = m_send.size();
+    int rc = m_socket.Send(m_send.data(), held, 0, &written);
+    if (rc == -1) {
+        m_send.consume(written);
+        return -1;
+    }
+    m_send.clear();
+    return rc;
+}
+
+bool GameClient::recvMsg() {
+    {
+        Lock lock(m_lock);
+        if (!m_connected) return false;
+        NetBuffer& buffer = m_receiver.buffer();
+        int n = m_socket.Recv(buffer.tail(), buffer.room(), 0);
+        if (n > 0) {
+            buffer.grow(n);
+            return true;
+        }
+        if (n == 0) return false;
+        // Cleared before the report: a reconnect that the report leads to
+        // must not find it cleared behind its back.
+        m_sendable = false;
+    }
+    close(false);
+    return false;
+}
+
+bool GameClient::parseMessage() {
+    FrameReceiver::Outcome outcome;
+    {
+        Lock lock(m_lock);
+        outcome = m_receiver.parse(m_listener);
+        if (outcome == FrameReceiver::Outcome::BadLength) m_sendable = false;
+    }
+    if (outcome == FrameReceiver::Outcome::BadLength) close(false);
+    return true;
+}
+
+void GameClient::recvMessage() {
+    recvMsg();
+    parseMessage();
+}
+
+int GameClient::close(bool quiet) {
+    ISvrNetEvent* listener;
+    {
+        Lock lock(m_lock);
+        if (!m_connected) return 0;
+        m_connected = false;
+        // Closed before the report, while the descriptor is surely still ours.
+        m_socket.Close();
+        listener = m_listener;
+    }
+    if (!quiet && listener) listener->onNetClose();
+    return 0;
+}
+
+bool GameClient::isConnected() const {
+    Lock lock(m_lock);
+    return m_connected;
+}
+
+bool GameClient::isSendable() const {
+    Lock lock(m_lock);
+    return m_sendable;
+}

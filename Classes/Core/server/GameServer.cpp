@@ -1,0 +1,200 @@
+#include "GameServer.h"
+
+#include <cstdio>
+
+#include "CommandTable.h"
+#include "EmptyBodyProto.pb.h"
+#include "FrameCodec.h"
+#include "GameClient.h"
+#include "HeartBeat.h"
+#include "IGameServerEvent.h"
+#include "Log.h"
+#include "Normal.pb.h"
+#include "ProtoUtil.h"
+
+GameServer::GameServer(int serverId, int gameId, std::string host, int port, bool heartbeat,
+                       IGameServerEvent* listener)
+    : m_serverId(serverId), m_gameId(gameId) {
+    reLocation(std::move(host), port, heartbeat, listener);
+}
+
+GameServer::~GameServer() {
+    // The connect thread may still be reporting to this link: end it while
+    // every member is still here.
+    m_client->Stop();
+    m_client->close(true);
+    m_client.reset();
+    if (auto gone = endHeartbeat()) gone->setVisible(false);
+}
+
+void GameServer::reLocation(std::string host, int port, bool heartbeat,
+                            IGameServerEvent* listener) {
+    engine::log("connect server ip:%s port:%d", host.c_str(), port);
+    m_host = std::move(host);
+    m_port = port;
+    m_heartbeatEnabled = heartbeat;
+    m_listener = listener;
+    if (m_client) {
+        m_client->close(true);
+        m_client->relocation(m_host, m_port, kConnectSeconds, this);
+        m_client->SetRunning(true);
+    } else {
+        m_client = std::make_unique<GameClient>(m_host, m_port, kConnectSeconds, this);
+    }
+    if (auto beat = currentHeartbeat()) {
+        beat->resetTimeOutCount();
+        beat->setVisible(false);
+    }
+    m_client->onConnect();
+}
+
+void GameServer::onClose() {
+    m_client->close(true);
+    if (auto gone = endHeartbeat()) gone->setVisible(false);
+}
+
+void GameServer::parseBufferMessage() {
+    m_client->recvMessage();
+    if (auto beat = currentHeartbeat()) beat->onLoop();
+}
+
+void GameServer::sendBufferMessage() {
+    m_client->sendMessage();
+}
+
+void GameServer::onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) {
+    engine::log("recv message %d", head.cmdId);
+    if (head.cmdId == kHeartbeatCmd) {
+        if (auto beat = currentHeartbeat()) beat->onRecvAlive();
+        return;
+    }
+    GSMessage queued{head,
+                     std::unique_ptr<google::protobuf::MessageLite>(getMessageLite(head.cmdId))};
+    if (!queued.message) {
+        engine::log("do not regist message:%d", head.cmdId);
+    } else if (message == nullptr ||
+               !queued.message->ParseFromString(message->SerializePartialAsString())) {
+        engine::log("parse GSMessage failed cmdId:%d", head.cmdId);
+        return;
+    }
+    push(std::move(queued));
+}
+
+void GameServer::onDecodeError(MsgHead head) {
+    std::printf("decode message error:%d\n", head.cmdId);
+}
+
+void GameServer::onNetConnect(bool ok) {
+    if (ok) registMessage();
+    if (IGameServerEvent* listener = m_listener) listener->onConnect(m_serverId, ok);
+    if (ok && m_heartbeatEnabled) {
+        std::shared_ptr<HeartBeat> beat = startHeartbeat();
+        beat->resetTimeOutCount();
+        beat->setVisible(true);
+    }
+}
+
+void GameServer::onNetClose() {
+    if (IGameServerEvent* listener = m_listener) listener->onNetClose(m_serverId);
+    if (auto gone = endHeartbeat()) gone->setVisible(false);
+    // A loss found by the heartbeat leaves the socket open: close it quietly
+    // (a loss found by the connection has closed it already).
+    m_client->close(true);
+}
+
+void GameServer::onError(MsgHead head, const char* body, int bodyLength) {
+    auto error = std::make_unique<tutorial::ErrorMes>();
+    // Whatever parses is kept; a bad body still reaches the error path.
+    error->ParsePartialFromArray(body, bodyLength);
+    push(GSMessage{head, std::move(error)});
+}
+
+void GameServer::onHeartReq() {
+    tutorial::EmptyBody body;
+    body.set_option(0);
+    sendMsg(0, kHeartbeatCmd, MsgHead::kFlagBody, platmsg::serializeRequest(body));
+}
+
+void GameServer::onServerUpdate() {
+    GSMessage next;
+    {
+        Lock lock(m_queueLock);
+        if (m_queue.empty()) return;
+        next = std::move(m_queue.front());
+        m_queue.pop_front();
+    }
+    parseMessage(next.head, next.message.get());
+}
+
+void GameServer::parseMessage(MsgHead head, google::protobuf::MessageLite* message) {
+    if (head.isError()) {
+        onError(head, message);
+        return;
+    }
+    engine::log("parse message cmdId:%d", head.cmdId);
+}
+
+void GameServer::onError(const MsgHead& head, google::protobuf::MessageLite* message) {
+    // Error frames are queued only with an ErrorMes (onError on the network thread).
+    tutorial::ErrorMes error;
+    if (auto* received = dynamic_cast<const tutorial::ErrorMes*>(message)) error = *received;
+    engine::log("onError cmdId:%d, errorcode:%d, errormsg:%s", head.cmdId, error.errorcode(),
+                error.errormsg().c_str());
+    if (IGameServerEvent* listener = m_listener)
+        listener->onError(m_serverId, error.errorcode(), error.errormsg());
+}
+
+google::protobuf::MessageLite* GameServer::getMessageLite(int cmdId) {
+    return CommandTable::newAnswer(cmdId);
+}
+
+void GameServer::registMessage() {
+    for (int cmdId : CommandTable::registrationList()) registMessage(cmdId, getMessageLite(cmdId));
+}
+
+void GameServer::registMessage(int cmdId, google::protobuf::MessageLite* prototype) {
+    m_client->registerMessage(cmdId, prototype);
+}
+
+void GameServer::registGameMessage(google::protobuf::MessageLite* prototype) {
+    if (prototype) registMessage(302, prototype);
+}
+
+void GameServer::onConnectSuccess() {
+    startHeartbeat()->setVisible(true);
+}
+
+bool GameServer::sendMsg(int extra, int cmdId, char flags, const char* body, int bodyLength) {
+    engine::log("sendmessage cmdid %d", cmdId);
+    std::string frame = FrameCodec::encode(extra, cmdId, flags, body, bodyLength);
+    return sendMsg(frame.data(), static_cast<int>(frame.size()));
+}
+
+bool GameServer::sendMsg(int extra, int cmdId, char flags, const std::string& body) {
+    return sendMsg(extra, cmdId, flags, body.data(), static_cast<int>(body.size()));
+}
+
+bool GameServer::sendMsg(const char* frame, int length) {
+    return m_client->sendMsg(frame, length) == length;
+}
+
+void GameServer::push(GSMessage message) {
+    Lock lock(m_queueLock);
+    m_queue.push_back(std::move(message));
+}
+
+std::shared_ptr<HeartBeat> GameServer::startHeartbeat() {
+    Lock lock(m_heartbeatLock);
+    if (!m_heartbeat) m_heartbeat = std::make_shared<HeartBeat>(this);
+    return m_heartbeat;
+}
+
+std::shared_ptr<HeartBeat> GameServer::currentHeartbeat() const {
+    Lock lock(m_heartbeatLock);
+    return m_heartbeat;
+}
+
+std::shared_ptr<HeartBeat> GameServer::endHeartbeat() {
+    Lock lock(m_heartbeatLock);
+    return std::move(m_heartbeat);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MsgHead.h"
+
+namespace google {
+namespace protobuf {
+class MessageLite;
+}
+}  // namespace google
+
+// The listener of one game-server connection (the server link). The frame
+// loop's calls run on the network thread, onNetConnect on the connect thread;
+// none is made with a connection lock held, so a listener may append frames.
+class ISvrNetEvent {
+public:
+    // A whole ordinary frame parsed into the command's prototype, which stays
+    // the connection's and is valid only during the call.
+    virtual void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) = 0;
+    // An ordinary frame whose body did not parse.
+    virtual void onDecodeError(MsgHead head) = 0;
+    virtual void onNetConnect(bool ok) = 0;
+    // The connection was found lost (reported once per connection).
+    virtual void onNetClose() = 0;
+    // An error frame; the body points into the receive buffer, valid only
+    // during the call.
+    virtual void onError(MsgHead head, const char* body, int bodyLength) = 0;
+    // Time to send a heartbeat.
+    virtual void onHeartReq() = 0;
+
+protected:
+    ~ISvrNetEvent() = default;
+};

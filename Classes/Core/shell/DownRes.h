@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// One resource-pack request: which pack of which game, and the base address
+// its file name is appended to.
+struct DownRes {
+    int gameid = 0;
+    int version = 0;
+    std::string module;   // such as "sound"
+    std::string variant;  // such as "default"
+    std::string url;
+};

@@ -1,0 +1,7 @@
+#include "GlobalValue.h"
+
+GlobalValue g_lobby;
+
+GlobalValue::GlobalValue() = default;
+
+GlobalValue::~GlobalValue() = default;

@@ -1,0 +1,26 @@
+#pragma once
+
+// The client state that every screen shares, held in the one global g_lobby: the piece
+// colours of the two sides (1 blue, 2 red). The game controller sets them from the own camp
+// when a game is entered or resumed; the rules, the board and the screens read them.
+//
+// Main thread only: nothing here is locked, and producers on other threads never touch it.
+class GlobalValue {
+public:
+    GlobalValue();
+    virtual ~GlobalValue();
+    GlobalValue(const GlobalValue&) = delete;
+    GlobalValue& operator=(const GlobalValue&) = delete;
+
+    int getMyChessColor() const { return m_nMyChessColor; }
+    void setMyChessColor(int color) { m_nMyChessColor = color; }
+    int getOtherChessColor() const { return m_nOtherChessColor; }
+    void setOtherChessColor(int color) { m_nOtherChessColor = color; }
+
+private:
+    // Before any game the local side plays red.
+    int m_nMyChessColor = 2;
+    int m_nOtherChessColor = 1;
+};
+
+extern GlobalValue g_lobby;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Extraction of a zip archive into a folder.
+//
+// Archives come from the network, so every entry is checked before anything is
+// written: an absolute name, a ".." component, a symbolic link or any other
+// special entry makes the whole archive refused. While writing, folders are
+// entered without following symbolic links, so a link already lying in the
+// folder cannot lead outside it either. Each file is written to a temporary
+// name beside its target and renamed over it only when complete, so a failed
+// entry leaves no partial file (entries written before it stay, whole).
+//
+// Threads: any thread; calls for different folders may run at once.
+class ZipFile {
+public:
+    // Extracts every entry of the archive into the folder, creating the folder
+    // (and its parents) when missing. Answers whether all entries were written.
+    static bool extractAll(const std::string& zipPath, const std::string& folder);
+};
+
+}  // namespace engine

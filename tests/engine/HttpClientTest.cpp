@@ -1,0 +1,214 @@
+#include "HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "HttpRequest.h"
+#include "HttpResponse.h"
+#include "LoopbackHttpServer.h"
+#include "MainThread.h"
+#include "TestEnv.h"
+
+namespace {
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+struct Outcome {
+    bool done = false;
+    bool succeeded = false;
+    long code = -1;
+    std::string body;
+    std::string error;
+    std::string tag;
+    HttpRequest* request = nullptr;
+    std::thread::id thread;
+};
+
+// Drains the main-thread queue on the test's thread until the condition holds.
+bool drainUntil(const std::function<bool()>& condition) {
+    return testing_support::waitFor([&] {
+        engine::drainMainThreadQueue();
+        return condition();
+    });
+}
+
+// A completion target with its own count, standing in for an engine object.
+struct Target {
+    int references = 1;
+    int referencesDuringCompletion = 0;
+    Outcome outcome;
+    void retain() { ++references; }
+    void release() { --references; }
+    void onDone(HttpClient*, HttpResponse* response) {
+        referencesDuringCompletion = references;
+        outcome.done = true;
+        outcome.succeeded = response && response->isSucceed();
+    }
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& s = m_server.server();
+        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello body", "text/plain");
+        });
+        s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("nope", "text/plain");
+        });
+        s.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+            // Promises 1000 bytes, sends 100 and drops the connection.
+            res.set_content_provider(1000, "application/octet-stream",
+                                     [](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0) return false;
+                                         sink.write(std::string(100, 'c').data(), 100);
+                                         return true;
+                                     });
+        });
+        s.Get("/redirect",
+              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
+        s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock<std::mutex> lock(m_slowMutex);
+            m_slowCalled = true;
+            m_slowCv.notify_all();
+            m_slowCv.wait(lock, [this] { return m_slowReleased; });
+            res.set_content("late", "text/plain");
+        });
+        m_server.start();
+    }
+
+    void TearDown() override {
+        releaseSlow();
+        m_server.stop();
+    }
+
+    void releaseSlow() {
+        std::lock_guard<std::mutex> guard(m_slowMutex);
+        m_slowReleased = true;
+        m_slowCv.notify_all();
+    }
+
+    // Sends a GET the usual way (create, send, release) and keeps its outcome.
+    std::shared_ptr<Outcome> get(const std::string& url, const std::string& tag = "") {
+        auto outcome = std::make_shared<Outcome>();
+        auto* request = new HttpRequest();
+        request->setUrl(url);
+        request->setTag(tag);
+        request->setResponseCallback([outcome](HttpClient*, HttpResponse* response) {
+            outcome->done = true;
+            outcome->thread = std::this_thread::get_id();
+            ASSERT_NE(response, nullptr);
+            outcome->succeeded = response->isSucceed();
+            outcome->code = response->getResponseCode();
+            const auto& data = response->getResponseData();
+            outcome->body.assign(data.begin(), data.end());
+            outcome->error = response->getErrorBuffer();
+            outcome->request = response->getHttpRequest();
+            outcome->tag = response->getHttpRequest()->getTag();
+        });
+        HttpClient::getInstance()->send(request, "unused key");
+        request->release();
+        return outcome;
+    }
+
+    testing_support::LoopbackHttpServer m_server;
+    std::mutex m_slowMutex;
+    std::condition_variable m_slowCv;
+    bool m_slowCalled = false;
+    bool m_slowReleased = false;
+};
+
+TEST_F(HttpClientTest, ReportsEachKindOfAnswer) {
+    struct Case {
+        std::string path;
+        bool succeeded;
+        long code;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"/hello", true, 200, "hello body"},
+        {"/missing", false, 404, "nope"},
+        {"/redirect", true, 200, "hello body"},
+        {"/cut", false, 200, std::string(100, 'c')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto outcome = get(m_server.url(c.path), "tag of " + c.path);
+        ASSERT_TRUE(drainUntil([&] { return outcome->done; }));
+        EXPECT_EQ(outcome->succeeded, c.succeeded);
+        EXPECT_EQ(outcome->code, c.code);
+        EXPECT_EQ(outcome->body, c.body);
+        EXPECT_EQ(outcome->error.empty(), c.succeeded) << outcome->error;
+        EXPECT_EQ(outcome->tag, "tag of " + c.path);
+    }
+}
+
+TEST_F(HttpClientTest, FailsWithoutAServerAndForRedirectsToOtherProtocols) {
+    testing_support::LoopbackHttpServer closed;
+    closed.start();
+    std::string deadUrl = closed.url("/hello");
+    closed.stop();
+
+    for (const std::string& url : {deadUrl, m_server.url("/to-file"), std::string("")}) {
+        SCOPED_TRACE(url);
+        auto outcome = get(url);
+        ASSERT_TRUE(drainUntil([&] { return outcome->done; }));
+        EXPECT_FALSE(outcome->succeeded);
+        EXPECT_FALSE(outcome->error.empty());
+        EXPECT_TRUE(outcome->body.empty());
+    }
+}
+
+TEST_F(HttpClientTest, CompletesOnTheDrainingThreadNeverInsideSend) {
+    auto outcome = get(m_server.url("/hello"));
+    // Give the transfer every chance to finish before the queue is drained.
+    ASSERT_TRUE(testing_support::waitFor([&] { return m_server.hits("/hello") == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(outcome->done);
+    ASSERT_TRUE(drainUntil([&] { return outcome->done; }));
+    EXPECT_EQ(outcome->thread, std::this_thread::get_id());
+}
+
+TEST_F(HttpClientTest, KeepsTheTargetAliveUntilItsCompletionHasRun) {
+    Target target;
+    auto* request = new HttpRequest();
+    request->setUrl(m_server.url("/hello"));
+    request->setResponseCallback(&target, &Target::onDone);
+    EXPECT_EQ(target.references, 2);
+    HttpClient::getInstance()->send(request);
+    request->release();  // the creator lets go at once
+    EXPECT_EQ(target.references, 2);
+
+    ASSERT_TRUE(drainUntil([&] { return target.outcome.done; }));
+    EXPECT_TRUE(target.outcome.succeeded);
+    EXPECT_EQ(target.referencesDuringCompletion, 2);
+    // The request went with its completion and let the target go.
+    EXPECT_EQ(target.references, 1);
+}
+
+TEST_F(HttpClientTest, ASlowTransferDoesNotHoldBackOthers) {
+    auto slow = get(m_server.url("/slow"));
+    {
+        std::unique_lock<std::mutex> lock(m_slowMutex);
+        ASSERT_TRUE(
+            m_slowCv.wait_for(lock, std::chrono::seconds(10), [this] { return m_slowCalled; }));
+    }
+    auto fast = get(m_server.url("/hello"));
+    ASSERT_TRUE(drainUntil([&] { return fast->done; }));
+    EXPECT_FALSE(slow->done);
+    releaseSlow();
+    ASSERT_TRUE(drainUntil([&] { return slow->done; }));
+    EXPECT_EQ(slow->body, "late");
+}
+
+}  // namespace

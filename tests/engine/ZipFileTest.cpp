@@ -1,0 +1,137 @@
+#include "ZipFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TestEnv.h"
+#include "ZipBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+using testing_support::ZipEntry;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> listTree(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::end(it); ++it)
+        names.push_back(fs::relative(it->path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ZipFileTest : public ::testing::Test {
+protected:
+    std::string archive(const std::vector<ZipEntry>& entries) {
+        std::string path = m_dir.file("pack.zip");
+        testing_support::writeZip(path, entries);
+        return path;
+    }
+    std::string out() const { return m_dir.file("deep/out/"); }
+
+    TempDir m_dir;
+    testing_support::LogCapture m_log;
+};
+
+TEST_F(ZipFileTest, ExtractsFilesAndFoldersIntoANewFolder) {
+    std::string zip = archive({{"a.txt", "alpha"},
+                               {"sub/", ""},
+                               {"sub/b.txt", "beta"},
+                               {"./c/d/e.txt", "echo"},
+                               {"empty.txt", ""}});
+    ASSERT_TRUE(engine::ZipFile::extractAll(zip, out()));
+    EXPECT_EQ(readFile(out() + "a.txt"), "alpha");
+    EXPECT_EQ(readFile(out() + "sub/b.txt"), "beta");
+    EXPECT_EQ(readFile(out() + "c/d/e.txt"), "echo");
+    EXPECT_TRUE(fs::is_regular_file(out() + "empty.txt"));
+    EXPECT_EQ(listTree(out()), (std::vector<std::string>{"a.txt", "c", "c/d", "c/d/e.txt",
+                                                         "empty.txt", "sub", "sub/b.txt"}));
+}
+
+TEST_F(ZipFileTest, ExtractingAgainReplacesTheFiles) {
+    ASSERT_TRUE(engine::ZipFile::extractAll(archive({{"a.txt", "old"}}), out()));
+    ASSERT_TRUE(engine::ZipFile::extractAll(archive({{"a.txt", "new"}}), out()));
+    EXPECT_EQ(readFile(out() + "a.txt"), "new");
+}
+
+// Every one of these is refused as a whole, before anything is written: even
+// the harmless entry in front of the hostile one stays unwritten.
+TEST_F(ZipFileTest, RefusesArchivesWithEntriesThatLeaveTheFolder) {
+    const std::vector<std::vector<ZipEntry>> hostile = {
+        {{"good.txt", "g"}, {"../x", "escaped"}},
+        {{"good.txt", "g"}, {"/abs", "escaped"}},
+        {{"good.txt", "g"}, {"sub/../../x", "escaped"}},
+        {{"good.txt", "g"}, {"..", "escaped"}},
+        {{"good.txt", "g"}, {"link", "../", true}, {"link/x", "escaped"}},
+        {{"good.txt", "g"}, {"/", ""}},
+    };
+    for (size_t i = 0; i < hostile.size(); ++i) {
+        SCOPED_TRACE("archive " + std::to_string(i));
+        EXPECT_FALSE(engine::ZipFile::extractAll(archive(hostile[i]), out()));
+        EXPECT_FALSE(fs::exists(out() + "good.txt"));
+        EXPECT_FALSE(fs::exists(m_dir.file("deep/x")));
+        EXPECT_FALSE(fs::exists(m_dir.file("deep/link")));
+    }
+    EXPECT_TRUE(m_log.contains("refused entry \"../x\""));
+}
+
+TEST_F(ZipFileTest, DoesNotWriteThroughLinksAlreadyInTheFolder) {
+    fs::create_directories(out());
+    fs::create_directories(m_dir.file("outside"));
+    m_dir.write("victim.txt", "precious");
+    fs::create_directory_symlink(m_dir.file("outside"), out() + "dirlink");
+    fs::create_symlink(m_dir.file("victim.txt"), out() + "filelink");
+
+    // A folder that is a link is not entered.
+    EXPECT_FALSE(engine::ZipFile::extractAll(archive({{"dirlink/x.txt", "escaped"}}), out()));
+    EXPECT_TRUE(listTree(m_dir.file("outside")).empty());
+
+    // A file that is a link is replaced, not written through.
+    ASSERT_TRUE(engine::ZipFile::extractAll(archive({{"filelink", "fresh"}}), out()));
+    EXPECT_EQ(readFile(m_dir.file("victim.txt")), "precious");
+    EXPECT_FALSE(fs::is_symlink(out() + "filelink"));
+    EXPECT_EQ(readFile(out() + "filelink"), "fresh");
+}
+
+TEST_F(ZipFileTest, ADamagedEntryLeavesNoPartialFile) {
+    std::string zip = archive(
+        {{"ok.txt", "fine"},
+         {"bad.bin", std::string(4000, 'P') + "MARK" + std::string(4000, 'Q'), false, true}});
+    std::string bytes = readFile(zip);
+    size_t mark = bytes.find("MARK");
+    ASSERT_NE(mark, std::string::npos);
+    bytes[mark] = 'm';  // the checksum no longer matches
+    m_dir.write("pack.zip", bytes);
+
+    fs::create_directories(out());
+    std::ofstream(out() + "bad.bin") << "previous";
+    EXPECT_FALSE(engine::ZipFile::extractAll(zip, out()));
+    EXPECT_EQ(readFile(out() + "bad.bin"), "previous");
+    EXPECT_EQ(listTree(out()), (std::vector<std::string>{"bad.bin", "ok.txt"}));
+}
+
+TEST_F(ZipFileTest, FailsForMissingAndNonZipFiles) {
+    EXPECT_FALSE(engine::ZipFile::extractAll(m_dir.file("absent.zip"), out()));
+    m_dir.write("text.zip", "<html>not found</html>");
+    EXPECT_FALSE(engine::ZipFile::extractAll(m_dir.file("text.zip"), out()));
+    m_dir.write("empty.zip", "");
+    EXPECT_FALSE(engine::ZipFile::extractAll(m_dir.file("empty.zip"), out()));
+    std::string cut = testing_support::zipBytes({{"a.txt", std::string(5000, 'a')}});
+    m_dir.write("cut.zip", cut.substr(0, cut.size() / 2));
+    EXPECT_FALSE(engine::ZipFile::extractAll(m_dir.file("cut.zip"), out()));
+    EXPECT_FALSE(fs::exists(out()));
+}
+
+}  // namespace

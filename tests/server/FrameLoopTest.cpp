@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Bodies.h"
+#include "EmptyBodyProto.pb.h"
+#include "FrameReceiver.h"
+#include "GameItem.pb.h"
+#include "MyMutex.h"
+#include "Normal.pb.h"
+#include "RecordingNetListener.h"
+#include "TestFrame.h"
+
+using testing_support::TestFrame;
+
+namespace {
+
+std::string frame(uint32_t cmd, const std::string& body, uint8_t kind = 0, uint8_t flags = 2) {
+    TestFrame f;
+    f.cmdId = cmd;
+    f.kind = kind;
+    f.flags = flags;
+    f.body = body;
+    return f.encode();
+}
+
+std::string badLength(uint32_t length) {
+    TestFrame f;
+    f.cmdId = 101;
+    f.length = length;
+    return f.encode();
+}
+
+std::string msg101(int code, const std::string& text) {
+    return "msg 101 tutorial.Ans_NormalReturn " + std::to_string(normalReturn(code, text).size());
+}
+
+// The receive side of a connection without a socket: bytes go straight into
+// the buffer, as one read each, under the connection lock.
+struct FrameLoopTest : ::testing::Test {
+    FrameLoopTest() : receiver(lock) {
+        receiver.registerMessage(101, new tutorial::Ans_NormalReturn);
+        receiver.registerMessage(108, new tutorial::Ans_ItemList);  // no required field
+        receiver.registerMessage(300, new tutorial::EmptyBody);
+        receiver.registerMessage(199, nullptr);  // registered without a type
+    }
+    FrameReceiver::Outcome read(const std::string& bytes) {
+        Lock held(lock);
+        EXPECT_TRUE(receiver.buffer().append(bytes.data(), static_cast<int>(bytes.size())));
+        return receiver.parse(&listener);
+    }
+    int held() {
+        Lock held(lock);
+        return receiver.buffer().size();
+    }
+    MyMutex lock;
+    FrameReceiver receiver;
+    RecordingNetListener listener;
+};
+
+struct LoopCase {
+    const char* name;
+    std::vector<std::string> reads;
+    std::vector<std::string> events;
+    FrameReceiver::Outcome last = FrameReceiver::Outcome::Drained;
+    int heldAfter = 0;
+};
+
+TEST_F(FrameLoopTest, Table) {
+    using O = FrameReceiver::Outcome;
+    const std::string a = frame(101, normalReturn(7, "seven"));
+    const std::string b = frame(108, "");
+    const std::string c = frame(300, std::string("\x08\x00", 2));
+    const LoopCase cases[] = {
+        {"three frames in one read",
+         {a + b + c},
+         {msg101(7, "seven"), "msg 108 tutorial.Ans_ItemList 0", "msg 300 tutorial.EmptyBody 2"}},
+        {"two frames and ten bytes of a third",
+         {a + b + c.substr(0, 10)},
+         {msg101(7, "seven"), "msg 108 tutorial.Ans_ItemList 0"},
+         O::Drained,
+         10},
+        {"split after the header", {a.substr(0, 16), a.substr(16)}, {msg101(7, "seven")}},
+        {"16-byte frame, no required field", {frame(108, "")}, {"msg 108 tutorial.Ans_ItemList 0"}},
+        {"16-byte frame, required field missing", {frame(101, "")}, {"decode 101"}},
+        {"gzip body",
+         {TestFrame::gzipAnswer(101, normalReturn(-3, "zipped"))},
+         {msg101(-3, "zipped")}},
+        {"gzip flag on plain bytes", {frame(101, normalReturn(1, "x"), 0, 2 | 4)}, {"decode 101"}},
+        {"gzip stream cut short",
+         {frame(101, testing_support::gzip(normalReturn(1, "x")).substr(0, 12), 0, 2 | 4)},
+         {"decode 101"}},
+        {"kind 0 and kind 2 are ordinary",
+         {frame(101, normalReturn(1, "k"), 0) + frame(101, normalReturn(1, "k"), 2)},
+         {msg101(1, "k"), msg101(1, "k")}},
+        {"error frame passes its raw body, whatever its flags",
+         {frame(101, "not a message", 3, 4)},
+         {"error 101 not a message"}},
+        {"malformed body, then the loop goes on",
+         {frame(101, "\xff\xff\xff") + c},
+         {"decode 101", "msg 300 tutorial.EmptyBody 2"}},
+        {"unknown command skipped", {frame(999, "zz") + c}, {"msg 300 tutorial.EmptyBody 2"}},
+        {"registered without a type skipped", {frame(199, "zz")}, {}},
+        {"length 15 after a good frame",
+         {a + badLength(15) + c},
+         {msg101(7, "seven")},
+         O::BadLength},
+        {"length over 61440", {badLength(61441)}, {}, O::BadLength},
+        {"length with the top bit set", {badLength(0x80000012u) + "xx"}, {}, O::BadLength},
+    };
+    for (const LoopCase& row : cases) {
+        MyMutex rowLock;
+        FrameReceiver rx(rowLock);
+        rx.registerMessage(101, new tutorial::Ans_NormalReturn);
+        rx.registerMessage(108, new tutorial::Ans_ItemList);
+        rx.registerMessage(300, new tutorial::EmptyBody);
+        RecordingNetListener heard;
+        FrameReceiver::Outcome outcome = O::Drained;
+        for (const std::string& bytes : row.reads) {
+            Lock held(rowLock);
+            ASSERT_TRUE(rx.buffer().append(bytes.data(), static_cast<int>(bytes.size())))
+                << row.name;
+            outcome = rx.parse(&heard);
+        }
+        EXPECT_EQ(heard.events(), row.events) << row.name;
+        EXPECT_EQ(outcome, row.last) << row.name;
+        Lock held(rowLock);
+        EXPECT_EQ(rx.buffer().size(), row.heldAfter) << row.name;
+    }
+}
+
+TEST_F(FrameLoopTest, SplitAtEveryByteGivesTheSameFramesOnlyWhenWhole) {
+    const std::string stream = frame(101, normalReturn(42, "forty-two")) + frame(108, "") +
+                               frame(300, std::string("\x08\x00", 2));
+    const size_t firstEnd = frame(101, normalReturn(42, "forty-two")).size();
+    for (size_t cut = 1; cut < stream.size(); ++cut) {
+        listener.clear();
+        read(stream.substr(0, cut));
+        size_t early = listener.events().size();
+        EXPECT_EQ(early, cut >= firstEnd ? (cut >= firstEnd + 16 ? 2u : 1u) : 0u) << cut;
+        read(stream.substr(cut));
+        EXPECT_EQ(listener.events(), (std::vector<std::string>{msg101(42, "forty-two"),
+                                                               "msg 108 tutorial.Ans_ItemList 0",
+                                                               "msg 300 tutorial.EmptyBody 2"}))
+            << cut;
+        EXPECT_EQ(held(), 0) << cut;
+    }
+}
+
+TEST_F(FrameLoopTest, PrototypeIsReusedAndTheFirstRegistrationStays) {
+    receiver.registerMessage(101, new tutorial::EmptyBody);  // freed, not used
+    read(frame(101, normalReturn(1, "one")) + frame(101, normalReturn(2, "two")));
+    EXPECT_EQ(listener.events(), (std::vector<std::string>{msg101(1, "one"), msg101(2, "two")}));
+    Lock held(lock);
+    auto* proto = static_cast<const tutorial::Ans_NormalReturn*>(receiver.prototype(101));
+    EXPECT_EQ(proto->retmsg(), "two");
+}
+
+// A connect that empties the buffer while the loop is inside a listener call:
+// the loop stops and reads nothing more of the old bytes.
+class ClearingListener : public RecordingNetListener {
+public:
+    ClearingListener(MyMutex& lock, FrameReceiver& rx) : m_lock(lock), m_rx(rx) {}
+    void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) override {
+        RecordingNetListener::onGameserverMsg(head, message);
+        Lock held(m_lock);
+        m_rx.clear();
+    }
+
+private:
+    MyMutex& m_lock;
+    FrameReceiver& m_rx;
+};
+
+TEST_F(FrameLoopTest, ClearDuringAListenerCallStopsTheLoop) {
+    ClearingListener clearing(lock, receiver);
+    std::string bytes = frame(101, normalReturn(1, "a")) + frame(101, normalReturn(2, "b"));
+    Lock held(lock);
+    ASSERT_TRUE(receiver.buffer().append(bytes.data(), static_cast<int>(bytes.size())));
+    receiver.parse(&clearing);
+    EXPECT_EQ(clearing.events(), std::vector<std::string>{msg101(1, "a")});
+    EXPECT_EQ(receiver.buffer().size(), 0);
+}
+
+}  // namespace
