@@ -1,0 +1,7 @@
+#include "HtmlRichElementAddLine.h"
+
+HtmlRichElementAddLine* HtmlRichElementAddLine::create() {
+    auto* element = new HtmlRichElementAddLine();
+    element->autorelease();
+    return element;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "HtmlRichElement.h"
+
+// A line break.
+class HtmlRichElementAddLine : public HtmlRichElement {
+public:
+    static HtmlRichElementAddLine* create();
+
+private:
+    HtmlRichElementAddLine() : HtmlRichElement(ADD_LINE) {}
+};
