@@ -79,6 +79,14 @@ TEST_F(RichTextTest, ATextTwiceTheWidthSplitsIntoTwoLines) {
     HtmlRichText* rich = fixed(100, 100);
     rich->pushBackElement(text("abcdefghijklmnopqrst"));  // 20 letters, 200 wide
     EXPECT_EQ(placed(rich), (std::vector<Placed>{{"abcdefghij", 0, 80}, {"klmnopqrst", 0, 60}}));
+
+    // A text of several lines is as wide as its widest line.
+    HtmlRichText* multi = fixed(100, 100);
+    multi->pushBackElement(text("abcdefgh\nab"));
+    EXPECT_EQ(placed(multi).size(), 1u);
+    // 120 wide behind 80: "ab" fills this line, the rest breaks once more.
+    multi->pushBackElement(text("ab\nabcdefghijkl"));
+    EXPECT_EQ(placed(multi).size(), 4u);
 }
 
 TEST_F(RichTextTest, ASplitNeverCutsACharacterApart) {

@@ -10,6 +10,7 @@
 #include "Label.h"
 #include "Log.h"
 #include "Sprite.h"
+#include "TextMetrics.h"
 #include "Utf8.h"
 
 namespace {
@@ -167,22 +168,80 @@ bool HtmlRichText::currentLineEmpty() const {
     return m_lines.empty() || m_lines.back()->count() == 0;
 }
 
+namespace {
+
+// The characters of a text with what a label of any tail of it measures, so a
+// long text breaks into lines in time linear in its length.
+class TextTails {
+public:
+    TextTails(const std::string& text, float fontSize) : m_text(text) {
+        for (size_t pos = 0; pos < text.size();) {
+            size_t at = pos;
+            uint32_t cp = engine::Utf8::next(text, &pos);
+            m_bytes.push_back(at);
+            m_widths.push_back(engine::TextMetrics::charWidth(cp, fontSize));
+            m_newline.push_back(cp == '\n');
+        }
+        size_t n = m_bytes.size();
+        m_prefix.assign(n + 1, 0);
+        for (size_t i = 0; i < n; ++i) m_prefix[i + 1] = m_prefix[i] + m_widths[i];
+        m_nextBreak.assign(n + 1, n);
+        for (size_t i = n; i-- > 0;) m_nextBreak[i] = m_newline[i] ? i : m_nextBreak[i + 1];
+        // The widest line after each line break.
+        m_widestAfter.assign(n + 1, 0);
+        for (size_t i = n; i-- > 0;) {
+            if (!m_newline[i]) continue;
+            size_t end = m_nextBreak[i + 1];
+            double line = m_prefix[end] - m_prefix[i + 1];
+            m_widestAfter[i] = std::max(line, end < n ? m_widestAfter[end] : 0.0);
+        }
+    }
+    size_t size() const { return m_bytes.size(); }
+    // The width of a label of the characters from i on (its widest line).
+    float widthFrom(size_t i) const {
+        size_t end = m_nextBreak[i];
+        double line = m_prefix[end] - m_prefix[i];
+        return static_cast<float>(std::max(line, end < size() ? m_widestAfter[end] : 0.0));
+    }
+    std::string piece(size_t from, size_t to) const {
+        size_t a = from < size() ? m_bytes[from] : m_text.size();
+        size_t b = to < size() ? m_bytes[to] : m_text.size();
+        return m_text.substr(a, b - a);
+    }
+
+private:
+    const std::string& m_text;
+    std::vector<size_t> m_bytes;
+    std::vector<float> m_widths;
+    std::vector<bool> m_newline;
+    std::vector<double> m_prefix;
+    std::vector<size_t> m_nextBreak;
+    std::vector<double> m_widestAfter;
+};
+
+}  // namespace
+
 void HtmlRichText::handleTextRenderer(const std::string& text, const std::string& fontName,
                                       float fontSize, const engine::Color3B& color,
                                       unsigned char opacity) {
-    // A loop, not a recursion: a long text breaks into many lines.
-    std::string rest = text;
-    while (!rest.empty()) {
-        engine::Label* label = engine::Label::create(rest, fontName, fontSize);
+    auto place = [&](const std::string& piece) {
+        engine::Label* label = engine::Label::create(piece, fontName, fontSize);
         label->setColor(color);
         label->setOpacity(opacity);
-        float width = label->getContentSize().width;
+        pushToContainer(label);
+    };
+    TextTails tails(text, fontSize);
+    size_t n = tails.size();
+    // A loop, not a recursion: each round places the part of the rest that
+    // fits and starts a new line.
+    for (size_t start = 0; start < n;) {
+        float width = tails.widthFrom(start);
         m_fLeftSpaceWidth -= width;
         if (m_fLeftSpaceWidth >= 0 || width <= 0) {
-            pushToContainer(label);
+            place(tails.piece(start, n));
             return;
         }
-        size_t length = engine::Utf8::length(rest);
+        size_t length = n - start;
         double overshoot = -m_fLeftSpaceWidth / width;
         double fits = std::floor(static_cast<double>(length) * (1.0 - overshoot));
         size_t keep = fits <= 0 ? 0 : std::min(length, static_cast<size_t>(fits));
@@ -190,18 +249,12 @@ void HtmlRichText::handleTextRenderer(const std::string& text, const std::string
         // wider than the line would never find a place.
         if (keep == 0 && currentLineEmpty()) keep = 1;
         if (keep >= length) {
-            pushToContainer(label);
+            place(tails.piece(start, n));
             return;
         }
-        if (keep > 0) {
-            engine::Label* head =
-                engine::Label::create(engine::Utf8::prefix(rest, keep), fontName, fontSize);
-            head->setColor(color);
-            head->setOpacity(opacity);
-            pushToContainer(head);
-        }
+        if (keep > 0) place(tails.piece(start, start + keep));
         addNewLine();
-        rest = engine::Utf8::suffix(rest, keep);
+        start += keep;
     }
 }
 
