@@ -9,7 +9,7 @@ class Layer;
 }
 
 // The kind of a screen change. Every change the client asks for is a replace.
-enum SceneType {
+enum SceneType : int {
     SCENE_RUN = 0,
     SCENE_REPLACE = 1,
     SCENE_PUSH = 2,
@@ -17,8 +17,8 @@ enum SceneType {
 };
 
 // The transition of a screen change: 1 to 26; any other value (0 among them)
-// means none.
-enum SceneAction {
+// means none. Any int is a valid value, as requests may carry other numbers.
+enum SceneAction : int {
     SCENE_ACTION_NONE = 0,
     SCENE_ACTION_MOVE_IN_L = 1,
     SCENE_ACTION_MOVE_IN_R = 2,
