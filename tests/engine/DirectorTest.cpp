@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "ActionInterval.h"
+#include "Application.h"
 #include "EngineFixture.h"
 #include "MainThread.h"
 #include "Scheduler.h"
 #include "TransitionScene.h"
+#include "View.h"
 
 namespace {
 
@@ -60,6 +62,40 @@ TEST_F(DirectorTest, DesignSizeIsTheWindowSize) {
     EXPECT_EQ(director().getWinSize(), engine::Size(576, 960));
     EXPECT_EQ(director().getVisibleSize(), engine::Size(576, 960));
     EXPECT_EQ(Scene::create()->getContentSize(), engine::Size(576, 960));
+}
+
+class Shell : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        Director& d = Director::getInstance();
+        d.setDisplayStats(false);
+        d.setAnimationInterval(1.0 / 60);
+        d.getOpenGLView()->setDesignResolutionSize(576, 960, engine::ResolutionPolicy::SHOW_ALL);
+        d.runWithScene(Scene::create());
+        return launches++ == 0;
+    }
+    void applicationDidEnterBackground() override { Director::getInstance().stopAnimation(); }
+    void applicationWillEnterForeground() override { Director::getInstance().startAnimation(); }
+    int launches = 0;
+};
+
+TEST_F(DirectorTest, TheApplicationShellLaunchesOnTheViewTheHostMade) {
+    auto view = std::make_unique<engine::View>();
+    view->setFrameSize(1080, 1920);
+    director().setOpenGLView(std::move(view));
+    Shell shell;
+    EXPECT_EQ(engine::Application::getInstance(), &shell);
+    EXPECT_EQ(shell.run(), 0);
+    EXPECT_EQ(shell.run(), 1);  // a launch that answers false
+    EXPECT_EQ(director().getOpenGLView()->getFrameSize(), engine::Size(1080, 1920));
+    EXPECT_EQ(director().getWinSize(), engine::Size(576, 960));
+    step();
+    EXPECT_NE(director().getRunningScene(), nullptr);
+    shell.applicationDidEnterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    shell.applicationWillEnterForeground();
+    EXPECT_TRUE(director().isAnimating());
+    director().setOpenGLView(nullptr);
 }
 
 TEST_F(DirectorTest, RunEntersOnTheNextFrame) {
