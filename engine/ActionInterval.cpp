@@ -83,20 +83,16 @@ void RotateBy::update(float t) {
     if (m_target) m_target->setRotation(m_start + m_delta * t);
 }
 
+void FadeBetween::update(float t) {
+    if (m_target) m_target->setOpacity(static_cast<uint8_t>(m_from + (m_to - m_from) * t));
+}
+
 FadeIn* FadeIn::create(float duration) {
     return autoreleased(new FadeIn(duration));
 }
 
-void FadeIn::update(float t) {
-    if (m_target) m_target->setOpacity(static_cast<uint8_t>(255 * t));
-}
-
 FadeOut* FadeOut::create(float duration) {
     return autoreleased(new FadeOut(duration));
-}
-
-void FadeOut::update(float t) {
-    if (m_target) m_target->setOpacity(static_cast<uint8_t>(255 * (1 - t)));
 }
 
 DelayTime* DelayTime::create(float duration) {

@@ -70,28 +70,34 @@ private:
     float m_delta;
 };
 
+// Opacity from one value to another.
+class FadeBetween : public ActionInterval {
+protected:
+    FadeBetween(float duration, float from, float to)
+        : ActionInterval(duration), m_from(from), m_to(to) {}
+    void update(float t) override;
+
+private:
+    float m_from;
+    float m_to;
+};
+
 // Opacity from 0 to 255.
-class FadeIn : public ActionInterval {
+class FadeIn : public FadeBetween {
 public:
     static FadeIn* create(float duration);
 
-protected:
-    void update(float t) override;
-
 private:
-    explicit FadeIn(float duration) : ActionInterval(duration) {}
+    explicit FadeIn(float duration) : FadeBetween(duration, 0, 255) {}
 };
 
 // Opacity from 255 to 0.
-class FadeOut : public ActionInterval {
+class FadeOut : public FadeBetween {
 public:
     static FadeOut* create(float duration);
 
-protected:
-    void update(float t) override;
-
 private:
-    explicit FadeOut(float duration) : ActionInterval(duration) {}
+    explicit FadeOut(float duration) : FadeBetween(duration, 255, 0) {}
 };
 
 class DelayTime : public ActionInterval {

@@ -29,37 +29,30 @@ struct Context {
 };
 
 // Member readers: a member of another kind is reported and the default kept.
-bool readNumber(const Context& cx, const Json::Value& w, const char* key, float* out) {
+template <class T>
+bool readMember(const Context& cx, const Json::Value& w, const char* key,
+                bool (Json::Value::*is)() const, T (Json::Value::*as)() const, const char* kind,
+                T* out) {
     const Json::Value& v = w[key];
     if (v.isNull()) return false;
-    if (!v.isNumeric()) {
-        log("ui %s: \"%s\" is not a number", cx.source.c_str(), key);
+    if (!(v.*is)()) {
+        log("ui %s: \"%s\" is not %s", cx.source.c_str(), key, kind);
         return false;
     }
-    *out = v.asFloat();
+    *out = (v.*as)();
     return true;
+}
+
+bool readNumber(const Context& cx, const Json::Value& w, const char* key, float* out) {
+    return readMember(cx, w, key, &Json::Value::isNumeric, &Json::Value::asFloat, "a number", out);
 }
 
 bool readBool(const Context& cx, const Json::Value& w, const char* key, bool* out) {
-    const Json::Value& v = w[key];
-    if (v.isNull()) return false;
-    if (!v.isBool()) {
-        log("ui %s: \"%s\" is not true or false", cx.source.c_str(), key);
-        return false;
-    }
-    *out = v.asBool();
-    return true;
+    return readMember(cx, w, key, &Json::Value::isBool, &Json::Value::asBool, "true or false", out);
 }
 
 bool readString(const Context& cx, const Json::Value& w, const char* key, std::string* out) {
-    const Json::Value& v = w[key];
-    if (v.isNull()) return false;
-    if (!v.isString()) {
-        log("ui %s: \"%s\" is not a text", cx.source.c_str(), key);
-        return false;
-    }
-    *out = v.asString();
-    return true;
+    return readMember(cx, w, key, &Json::Value::isString, &Json::Value::asString, "a text", out);
 }
 
 int hexDigit(char c) {
