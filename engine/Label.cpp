@@ -38,13 +38,7 @@ void Label::setDimensions(const Size& dimensions) {
 }
 
 void Label::relayout() {
-    if (m_dimensions.width <= 0) {
-        setContentSize(TextMetrics::measure(m_text, m_fontSize));
-        return;
-    }
-    Size wrapped = TextMetrics::measure(m_text, m_fontSize, m_dimensions.width);
-    setContentSize(
-        Size(m_dimensions.width, m_dimensions.height > 0 ? m_dimensions.height : wrapped.height));
+    setContentSize(TextMetrics::measureInBox(m_text, m_fontSize, m_dimensions));
 }
 
 }  // namespace engine

@@ -31,9 +31,7 @@ void Text::setTextAreaSize(const Size& size) {
 }
 
 Size Text::getRendererSize() const {
-    if (m_area.width <= 0) return TextMetrics::measure(m_text, m_fontSize);
-    Size wrapped = TextMetrics::measure(m_text, m_fontSize, m_area.width);
-    return Size(m_area.width, m_area.height > 0 ? m_area.height : wrapped.height);
+    return TextMetrics::measureInBox(m_text, m_fontSize, m_area);
 }
 
 }  // namespace engine

@@ -44,4 +44,10 @@ Size TextMetrics::measure(const std::string& text, float fontSize, float wrapWid
     return Size(widest, lines * lineHeight(fontSize));
 }
 
+Size TextMetrics::measureInBox(const std::string& text, float fontSize, const Size& box) {
+    if (box.width <= 0) return measure(text, fontSize);
+    if (box.height > 0) return box;
+    return Size(box.width, measure(text, fontSize, box.width).height);
+}
+
 }  // namespace engine

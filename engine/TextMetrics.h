@@ -22,6 +22,10 @@ public:
     // are broken between characters (at least one character per line). An
     // empty text measures 0 x 0.
     static Size measure(const std::string& text, float fontSize, float wrapWidth = 0);
+    // The size of a text set in a box: the text's own size without a box
+    // width; else the box, the text wrapping in it (a box height of 0 grows
+    // with the text).
+    static Size measureInBox(const std::string& text, float fontSize, const Size& box);
 };
 
 }  // namespace engine
