@@ -5,37 +5,16 @@
 #include <google/protobuf/message_lite.h>
 #include <google/protobuf/wire_format_lite.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "WireBytes.h"
+
 namespace item_reward_test {
 
-// "08 01 ff" -> the three bytes; blanks are ignored.
-inline std::string bytes(const char* hex) {
-    std::string out;
-    std::string digits;
-    for (const char* p = hex; *p; ++p) {
-        if (*p == ' ') continue;
-        digits += *p;
-        if (digits.size() == 2) {
-            out += static_cast<char>(std::strtoul(digits.c_str(), nullptr, 16));
-            digits.clear();
-        }
-    }
-    return out;
-}
-
-inline std::string hex(const std::string& data) {
-    std::string out;
-    char buf[4];
-    for (unsigned char c : data) {
-        std::snprintf(buf, sizeof buf, out.empty() ? "%02x" : " %02x", c);
-        out += buf;
-    }
-    return out;
-}
+using platmsg_test::bytes;
+using platmsg_test::hex;
 
 // The encoding without any top-level occurrence of field `number`.
 inline std::string withoutField(const std::string& wire, int number) {

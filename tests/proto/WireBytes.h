@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,14 @@ namespace platmsg_test {
 
 inline std::string bytes(const std::string& hexPairs) {
     std::string out;
-    std::istringstream in(hexPairs);
-    std::string pair;
-    while (in >> pair) {
-        out.push_back(static_cast<char>(std::strtoul(pair.c_str(), nullptr, 16)));
+    std::string digits;
+    for (char c : hexPairs) {
+        if (c == ' ') continue;
+        digits += c;
+        if (digits.size() == 2) {
+            out.push_back(static_cast<char>(std::strtoul(digits.c_str(), nullptr, 16)));
+            digits.clear();
+        }
     }
     return out;
 }

@@ -162,6 +162,10 @@ const Answer kCatalogue[] = {
     {200013, "match.Ans_TurnRemain"},
     {200014, "match.Ans_UserCurRankInfo"},
     {200015, "match.Ans_FixedMatchToCancel"},
+    {200016, "match.Ans_FixedMatchNotifyBefore"},
+    {200017, "match.Ans_GameStartToNotify"},
+    {200018, "match.Ans_NotifyUserToPay"},
+    {200019, "match.Ans_MultMatchInfo"},
 };
 
 TEST(CommandTableTest, EveryCatalogueIdGivesANewEmptyMessageOfItsType) {
@@ -195,7 +199,7 @@ TEST(CommandTableTest, RegistrationListIsEveryAnswerIdAnd199) {
     expected.push_back(199);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(CommandTable::registrationList(), expected);
-    EXPECT_EQ(expected.size(), 145u);
+    EXPECT_EQ(expected.size(), 149u);
 }
 
 }  // namespace

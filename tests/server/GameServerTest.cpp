@@ -59,7 +59,7 @@ TEST_F(GameServerTest, HeartbeatGoesOutAsTheExactFrameAndAnswersKeepTheLinkUp) {
     ASSERT_TRUE(cycleUntil([&] { return server.count(105) >= 8; }, 20000));
     TestFrame first = server.received().front();
     EXPECT_EQ(first.cmdId, 105u);
-    first.length = 18;
+    EXPECT_EQ(first.length, 18u) << "as written on the wire";
     EXPECT_EQ(first.encode(), std::string("\x00\x00\x00\x12\x01\x02\x00\x00\x00\x00\x00\x69"
                                           "\x00\x00\x00\x00\x08\x00",
                                           18));

@@ -204,6 +204,10 @@ const Answer kAnswers[] = {
     {200013, &make<match::Ans_TurnRemain>},
     {200014, &make<match::Ans_UserCurRankInfo>},
     {200015, &make<match::Ans_FixedMatchToCancel>},
+    {200016, &make<match::Ans_FixedMatchNotifyBefore>},
+    {200017, &make<match::Ans_GameStartToNotify>},
+    {200018, &make<match::Ans_NotifyUserToPay>},
+    {200019, &make<match::Ans_MultMatchInfo>},
 };
 
 // Registered without an answer type: its frames find no prototype and are
