@@ -48,6 +48,18 @@ public:
     int ticks = 0;
 };
 
+// Scheduled by its constructor while the program loads, as the global client
+// state is; it runs through every test's frames.
+class LoadTimeTarget : public engine::Ref {
+public:
+    LoadTimeTarget() {
+        Scheduler::getInstance().schedule(scheduleSelector(&LoadTimeTarget::tick), this, 0, false);
+    }
+    void tick(float) { ++ticks; }
+    int ticks = 0;
+};
+LoadTimeTarget g_loadTimeTarget;
+
 class SchedulerTest : public engine_test::EngineFixture {
 protected:
     Ticker* onStage() {
@@ -209,6 +221,12 @@ TEST_F(SchedulerTest, TimersOfANodeOffStageWaitForItToEnter) {
     step();
     EXPECT_EQ(count(t, "a"), 1);
     t->release();
+}
+
+TEST_F(SchedulerTest, ATargetScheduledAtLoadTimeTicksEveryFrame) {
+    int before = g_loadTimeTarget.ticks;
+    step(3);
+    EXPECT_EQ(g_loadTimeTarget.ticks, before + 3);
 }
 
 TEST_F(SchedulerTest, GlobalTargetsTickWithoutAScene) {
