@@ -3,6 +3,7 @@
 #include "GameConfig.h"
 #include "GameResDown.h"
 #include "GameSoundEff.h"
+#include "GlobalValue.h"
 #include "Log.h"
 #include "Scheduler.h"
 
@@ -41,12 +42,14 @@ void CVSound::initGameSound() {
     std::string folder = GameResDown::instance()->getResPath(g_pGameConfig->getGameID());
     for (const SoundFile& sound : kSounds) m_sounds[sound.id] = folder + sound.file;
     engine::log("%s", folder.c_str());
+    g_lobby.setSoundMap(m_sounds);
 }
 
 void CVSound::mapSounds() {
     engine::log("%s enter", "InitSound");
-    engine::log("====here===%d", static_cast<int>(m_sounds.size()));
-    for (const auto& entry : m_sounds) {
+    const std::map<int, std::string> sounds = g_lobby.getSoundMap();
+    engine::log("====here===%d", static_cast<int>(sounds.size()));
+    for (const auto& entry : sounds) {
         engine::log("----m_saveSound(%d, %s)", entry.first, entry.second.c_str());
         GameSoundEff::Instance()->setSoundEff(entry.first, entry.second);
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 // The client state that every screen shares, held in the one global g_lobby: the piece
-// colours of the two sides (1 blue, 2 red). The game controller sets them from the own camp
+// colours of the two sides (1 blue, 2 red) and the sound map (sound id to file). The game controller sets them from the own camp
 // when a game is entered or resumed; the rules, the board and the screens read them.
 //
 // Main thread only: nothing here is locked, and producers on other threads never touch it.
@@ -16,11 +19,15 @@ public:
     void setMyChessColor(int color) { m_nMyChessColor = color; }
     int getOtherChessColor() const { return m_nOtherChessColor; }
     void setOtherChessColor(int color) { m_nOtherChessColor = color; }
+    std::map<int, std::string> getSoundMap() const { return m_soundMap; }
+    void setSoundMap(std::map<int, std::string> soundMap) { m_soundMap = std::move(soundMap); }
 
 private:
     // Before any game the local side plays red.
     int m_nMyChessColor = 2;
     int m_nOtherChessColor = 1;
+    // Filled by CVSound::initGameSound; the base screen hands it to the player.
+    std::map<int, std::string> m_soundMap;
 };
 
 extern GlobalValue g_lobby;
