@@ -108,14 +108,19 @@ void Scheduler::update(float dt) {
 
     // Entries are owned by the lists, so an entry stays valid while its
     // callback runs even if the callback unschedules it or frees its target.
-    size_t updateCount = m_updates.size();
-    for (size_t i = 0; i < updateCount && i < m_updates.size(); ++i) {
-        UpdateEntry* entry = m_updates[i].get();
+    // The run walks the entries that were there when it began: an update
+    // scheduled meanwhile is inserted by priority, possibly ahead of the walk,
+    // and a timer scheduled by an update starts next frame like any other.
+    std::vector<UpdateEntry*> updates;
+    updates.reserve(m_updates.size());
+    for (auto& entry : m_updates) updates.push_back(entry.get());
+    size_t timerCount = m_timers.size();
+
+    for (UpdateEntry* entry : updates) {
         if (entry->removed || entry->paused) continue;
         entry->target->update(dt);
     }
 
-    size_t timerCount = m_timers.size();
     for (size_t i = 0; i < timerCount && i < m_timers.size(); ++i) {
         Timer* timer = m_timers[i].get();
         if (timer->removed || timer->paused) continue;

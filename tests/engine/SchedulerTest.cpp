@@ -161,6 +161,40 @@ TEST_F(SchedulerTest, ATimerScheduledDuringAFrameStartsOnTheNext) {
     EXPECT_EQ(t->fired, (std::vector<std::string>{"first", "once"}));
 }
 
+// Updates are kept by priority, so one scheduled during the run may land
+// ahead of the update being called; the run must neither call that one again
+// nor drop the last one. A timer scheduled by an update waits for the next frame.
+TEST_F(SchedulerTest, WhatAnUpdateSchedulesStartsNextFrameAndTheRunGoesOnIntact) {
+    struct Scheduling : Ticker {
+        void update(float dt) override {
+            Ticker::update(dt);
+            if (!other) return;
+            Scheduler::getInstance().scheduleUpdate(other, -5, false);
+            other->scheduleOnce(scheduleSelector(&Ticker::once), 0);
+            other = nullptr;
+        }
+        Ticker* other = nullptr;
+    };
+    engine::Scene* scene = runScene();
+    auto* first = new Scheduling();
+    first->autorelease();
+    Ticker* last = Ticker::create();
+    Ticker* early = Ticker::create();
+    for (Node* n : {static_cast<Node*>(first), static_cast<Node*>(last), static_cast<Node*>(early)})
+        scene->addChild(n);
+    first->other = early;
+    first->scheduleUpdate();
+    last->scheduleUpdate();
+    step();
+    EXPECT_EQ(first->fired, (std::vector<std::string>{"update"}));
+    EXPECT_EQ(last->fired, (std::vector<std::string>{"update"}));
+    EXPECT_TRUE(early->fired.empty());
+    step();
+    EXPECT_EQ(first->fired, (std::vector<std::string>{"update", "update"}));
+    EXPECT_EQ(last->fired, (std::vector<std::string>{"update", "update"}));
+    EXPECT_EQ(early->fired, (std::vector<std::string>{"update", "once"}));
+}
+
 TEST_F(SchedulerTest, RemovalWithCleanupDropsTimersAndWithoutCleanupPausesThem) {
     engine::Scene* scene = runScene();
     Ticker* kept = Ticker::create();
