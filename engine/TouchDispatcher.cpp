@@ -2,10 +2,32 @@
 
 #include <algorithm>
 
+#include "Ref.h"
 #include "Touch.h"
 #include "TouchDelegate.h"
 
 namespace engine {
+namespace {
+
+// Holds a handler that is an engine object while its callback runs: a layer
+// that removes itself from the scene in its own handler (a pop-up closing on
+// a touch) must not be freed under the code still running in it.
+class KeepAlive {
+public:
+    explicit KeepAlive(TouchDelegate* delegate) : m_ref(dynamic_cast<Ref*>(delegate)) {
+        if (m_ref) m_ref->retain();
+    }
+    ~KeepAlive() {
+        if (m_ref) m_ref->release();
+    }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+
+private:
+    Ref* m_ref;
+};
+
+}  // namespace
 
 TouchDispatcher& TouchDispatcher::getInstance() {
     static TouchDispatcher* dispatcher = new TouchDispatcher();
@@ -74,9 +96,14 @@ void TouchDispatcher::touchBegan(Touch* touch) {
     for (Handler* h : sortedSnapshot()) {
         if (h->removed) continue;
         h->claimed.erase(touch->getID());
-        if (!h->delegate->onTouchBegan(touch)) continue;
-        if (h->removed) continue;
-        h->claimed.insert(touch->getID());
+        bool claimed;
+        {
+            KeepAlive alive(h->delegate);
+            claimed = h->delegate->onTouchBegan(touch);
+        }
+        if (!claimed) continue;
+        // A claimer that closed itself while claiming still swallows the touch.
+        if (!h->removed) h->claimed.insert(touch->getID());
         if (h->swallows) break;
     }
     if (--m_dispatching == 0) compact();
@@ -88,6 +115,7 @@ void TouchDispatcher::dispatchClaimed(Touch* touch, Phase phase) {
         if (h->removed || !h->claimed.count(touch->getID())) continue;
         if (phase != Phase::Moved) h->claimed.erase(touch->getID());
         bool swallows = h->swallows;
+        KeepAlive alive(h->delegate);
         switch (phase) {
             case Phase::Moved:
                 h->delegate->onTouchMoved(touch);

@@ -141,6 +141,21 @@ TEST_F(TouchTest, AHandlerRemovedOrAddedDuringADispatchSitsOutThatTouch) {
     EXPECT_NE(late, nullptr);
 }
 
+// A pop-up that closes itself while claiming a touch is freed by its own
+// handler; the touch it swallowed still reaches nothing below.
+TEST_F(TouchTest, AClaimerThatRemovesItselfStillSwallows) {
+    Probe* below = add("below", 0, true, true);
+    Probe* popup = add("popup", -10, true, true);
+    popup->onBegan = [popup] { popup->removeFromParent(); };
+    step();  // the pool lets go: the scene is the pop-up's only owner
+    InputSimulator::touchAt(Point(1, 1));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"popup.began"}));
+    g_log.clear();
+    InputSimulator::touchAt(Point(1, 1));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"below.began", "below.ended"}));
+    (void)below;
+}
+
 TEST_F(TouchTest, BackKeyReachesEveryEnabledLayerOnStageInEnablingOrder) {
     Probe* b = add("b", 0, true, false);
     Probe* a = add("a", 0, true, false);

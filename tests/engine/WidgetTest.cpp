@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,9 @@ public:
     void onTouch(Ref* sender, TouchEventType type) {
         events.push_back(static_cast<Widget*>(sender)->getName() + ":" +
                          std::to_string(static_cast<int>(type)));
+        if (react) react(type);
     }
+    std::function<void(TouchEventType)> react;
     void onChanged(Ref*) { ++changes; }
     std::vector<std::string> events;
     int changes = 0;
@@ -163,6 +167,35 @@ TEST_F(WidgetTest, ANestedContainerOwnsItsWidgets) {
     InputSimulator::touchAt(Point(100, 100));
     EXPECT_EQ(m_listener.events, (std::vector<std::string>{"ok:0", "ok:2"}));
     EXPECT_EQ(m_layer->widgetAt(Point(100, 100)), nullptr);
+}
+
+// A pop-up that closes itself from its own button's handler is freed while
+// its container is still handing out the touch; nothing beneath gets it.
+TEST_F(WidgetTest, APopupClosedFromItsOwnButtonSwallowsTheTouch) {
+    Widget* root = load(kLayout);
+    root->addTouchEventListener(&m_listener, touchEventSelector(&Listener::onTouch));
+    for (auto phase : {TouchEventType::BEGAN, TouchEventType::ENDED}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        m_listener.events.clear();
+        WidgetLayer* popup = WidgetLayer::create();
+        popup->setTouchPriority(-200);
+        m_scene->addChild(popup, 100);
+        Button* close = Button::create();
+        close->setName("close");
+        close->setSize(Size(100, 100));
+        close->setPosition(100, 100);
+        close->addTouchEventListener(&m_listener, touchEventSelector(&Listener::onTouch));
+        popup->addWidget(close);
+        step();  // the pool lets go: the scene is the pop-up's only owner
+        m_listener.react = [&](TouchEventType type) {
+            if (type == phase) popup->removeFromParent();
+        };
+        InputSimulator::touchAt(Point(100, 100));
+        m_listener.react = nullptr;
+        EXPECT_EQ(m_listener.events.front(), "close:0");
+        EXPECT_EQ(std::count(m_listener.events.begin(), m_listener.events.end(), "root:0"), 0);
+        EXPECT_EQ(m_scene->getChildrenCount(), 1u);
+    }
 }
 
 TEST_F(WidgetTest, BadDescriptionsNeverStopTheProgram) {
