@@ -1,5 +1,7 @@
 #include "Director.h"
 
+#include <algorithm>
+
 #include "ActionManager.h"
 #include "ArmatureDataManager.h"
 #include "AutoreleasePool.h"
@@ -41,8 +43,7 @@ Scene* Director::getRunningScene() const {
 
 void Director::request(ChangeKind kind, Scene* scene) {
     if (scene) scene->retain();
-    if (m_pending.scene) m_pending.scene->release();
-    m_pending = Change{kind, scene};
+    m_pending.push_back(Change{kind, scene});
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -73,37 +74,25 @@ void Director::endScene(Scene* scene) {
     scene->release();
 }
 
-void Director::enterOnTop(Scene* scene) {
-    m_stack.push_back(scene);
-    if (!scene->isRunning()) scene->onEnter();
-}
-
-void Director::applyPendingChange() {
-    Change change = m_pending;
-    m_pending = Change{};
+void Director::applyChange(const Change& change, std::vector<Scene*>* left) {
     switch (change.kind) {
         case ChangeKind::None:
             return;
-        case ChangeKind::Pop: {
+        case ChangeKind::Pop:
             if (m_stack.empty()) return;
-            Scene* top = m_stack.back();
+            left->push_back(m_stack.back());
             m_stack.pop_back();
-            endScene(top);
-            if (!m_stack.empty() && !m_stack.back()->isRunning()) m_stack.back()->onEnter();
             return;
-        }
-        case ChangeKind::Push: {
-            if (!m_stack.empty() && m_stack.back()->isRunning()) m_stack.back()->onExit();
-            enterOnTop(change.scene);
+        case ChangeKind::Push:
+            m_stack.push_back(change.scene);
             return;
-        }
         case ChangeKind::Replace:
             break;
     }
 
     Scene* scene = change.scene;  // the pending reference moves onto the stack
     if (m_stack.empty()) {
-        enterOnTop(scene);
+        m_stack.push_back(scene);
         return;
     }
     Scene* old = m_stack.back();
@@ -115,7 +104,7 @@ void Director::applyPendingChange() {
     if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
         // The old scene stays on stage until the transition has run.
         transition->adoptOutScene(old);
-        enterOnTop(transition);
+        m_stack.push_back(transition);
         return;
     }
     auto* finished = dynamic_cast<TransitionScene*>(old);
@@ -123,11 +112,30 @@ void Director::applyPendingChange() {
         // The new scene has been on stage since the transition began.
         finished->detachInScene();
         m_stack.push_back(scene);
-        endScene(finished);
+        left->push_back(finished);
         return;
     }
-    endScene(old);
-    enterOnTop(scene);
+    left->push_back(old);
+    m_stack.push_back(scene);
+}
+
+void Director::applyPendingChanges() {
+    if (m_pending.empty()) return;
+    std::vector<Change> changes;
+    changes.swap(m_pending);
+    Scene* before = getRunningScene();
+    std::vector<Scene*> left;  // each holds the reference its stack entry had
+    for (const Change& change : changes) applyChange(change, &left);
+
+    Scene* after = getRunningScene();
+    // The old scene exits before the new one enters. One that is still on the
+    // stack (covered by a push) only exits; one that left it also ends; one a
+    // transition took over stays on stage.
+    if (before && before != after && before->isRunning() &&
+        std::find(m_stack.begin(), m_stack.end(), before) != m_stack.end())
+        before->onExit();
+    for (Scene* scene : left) endScene(scene);
+    if (after && !after->isRunning()) after->onEnter();
 }
 
 void Director::transitionFinished(TransitionScene* transition) {
@@ -143,7 +151,7 @@ void Director::stepFrame(float dt) {
         m_mainThreadMarked = true;
     }
     ++m_totalFrames;
-    applyPendingChange();
+    applyPendingChanges();
     drainMainThreadQueue();
     ActionManager::getInstance().update(dt);
     Scheduler::getInstance().update(dt);
@@ -152,8 +160,10 @@ void Director::stepFrame(float dt) {
 }
 
 void Director::reset() {
-    if (m_pending.scene) m_pending.scene->release();
-    m_pending = Change{};
+    std::vector<Change> pending;
+    pending.swap(m_pending);
+    for (const Change& change : pending)
+        if (change.scene) change.scene->release();
     while (!m_stack.empty()) {
         Scene* top = m_stack.back();
         m_stack.pop_back();

@@ -26,7 +26,10 @@ class View;
 //   6. the autorelease pool is cleared.
 // So runWithScene, replaceScene, pushScene and popScene never change scenes
 // inside the call: the old scene's onExit runs on the next frame, outside any
-// event firing. Only the last change asked for in a frame is made.
+// event firing. The changes asked for in one frame are made in order on the
+// stack (two pushes keep both scenes, a push then a pop keeps the running
+// scene), and only the scene on top at the end enters: one replaced or
+// covered meanwhile never does.
 //
 // stopAnimation holds the whole loop (no timers, no actions, no queue) until
 // startAnimation. The design size is 576 x 960 unless a view sets another.
@@ -61,7 +64,7 @@ public:
     // The scene on top of the stack (a transition while one runs).
     Scene* getRunningScene() const;
     size_t getSceneCount() const { return m_stack.size(); }
-    bool hasPendingSceneChange() const { return m_pending.kind != ChangeKind::None; }
+    bool hasPendingSceneChange() const { return !m_pending.empty(); }
 
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
@@ -91,16 +94,17 @@ private:
     };
 
     void request(ChangeKind kind, Scene* scene);
-    void applyPendingChange();
-    void enterOnTop(Scene* scene);
+    void applyPendingChanges();
+    // Makes one change on the stack; scenes taken off it go to left.
+    void applyChange(const Change& change, std::vector<Scene*>* left);
     void transitionFinished(TransitionScene* transition);
     static void endScene(Scene* scene);
 
     std::unique_ptr<View> m_view;
     bool m_displayStats = false;
     double m_animationInterval = 1.0 / 60;
-    std::vector<Scene*> m_stack;  // retained; the back is running
-    Change m_pending;
+    std::vector<Scene*> m_stack;    // retained; the back is running
+    std::vector<Change> m_pending;  // in the order asked for
     bool m_animating = true;
     bool m_mainThreadMarked = false;
     unsigned long m_totalFrames = 0;

@@ -151,6 +151,34 @@ TEST_F(DirectorTest, PushKeepsTheOldSceneAndPopReturnsToIt) {
                                                   "a.enter", "a.tick"}));
 }
 
+// Changes asked for in one frame all reach the stack; only the final top enters.
+TEST_F(DirectorTest, SeveralStackChangesInOneFrameAreAllMade) {
+    LoggedScene* a = runLogged("a");
+    director().pushScene(LoggedScene::create("b"));
+    director().popScene();
+    step();
+    EXPECT_EQ(director().getRunningScene(), a);
+    EXPECT_EQ(director().getSceneCount(), 1u);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.enter"}));
+
+    LoggedScene* b = LoggedScene::create("b");
+    director().pushScene(b);
+    director().pushScene(LoggedScene::create("c"));
+    step();
+    EXPECT_EQ(director().getSceneCount(), 3u);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.enter", "a.exit", "c.enter"}));
+    director().popScene();
+    step();
+    EXPECT_EQ(director().getRunningScene(), b);
+    director().popScene();
+    director().popScene();
+    director().pushScene(LoggedScene::create("d"));
+    step();
+    EXPECT_EQ(director().getSceneCount(), 1u);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.enter", "a.exit", "c.enter", "c.exit",
+                                                  "b.enter", "b.exit", "d.enter"}));
+}
+
 TEST_F(DirectorTest, TransitionEntersTheNewSceneAtOnceAndExitsTheOldAfterItsDuration) {
     LoggedScene* a = runLogged("a");
     LoggedScene* b = LoggedScene::create("b");
