@@ -1,5 +1,7 @@
 #include "ActionManager.h"
 
+#include <utility>
+
 #include "Action.h"
 #include "Node.h"
 
@@ -80,10 +82,13 @@ void ActionManager::resumeTarget(const Node* target) {
 void ActionManager::update(float dt) {
     bool outer = !m_updating;
     m_updating = true;
-    size_t entryCount = m_entries.size();
-    for (size_t e = 0; e < entryCount; ++e) {
-        Entry* entry = m_entries[e].get();
-        size_t actionCount = entry->actions.size();
+    // The actions there when the step began: one started meanwhile, also on a
+    // target stepped later in this frame, begins on the next frame. Lists only
+    // grow while stepping, so the entries and indexes stay valid.
+    std::vector<std::pair<Entry*, size_t>> running;
+    running.reserve(m_entries.size());
+    for (auto& entry : m_entries) running.emplace_back(entry.get(), entry->actions.size());
+    for (auto& [entry, actionCount] : running) {
         for (size_t i = 0; i < actionCount; ++i) {
             // Re-read through the index: a step may start actions and grow the list.
             if (entry->paused || entry->actions[i].removed) continue;

@@ -75,6 +75,27 @@ TEST_F(ActionTest, TwoActionsRunAtOnceOnOneNode) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
+// An action started from another node's callback gets its first step on the
+// next frame, whichever of the two nodes the manager steps first.
+TEST_F(ActionTest, AnActionStartedByACallbackBeginsOnTheNextFrame) {
+    for (bool starterFirst : {true, false}) {
+        SCOPED_TRACE(starterFirst);
+        Node* starter = addNode();
+        Node* moved = addNode();
+        Action* start = Sequence::create(DelayTime::create(0.25f), CallFunc::create([moved] {
+                                             moved->runAction(MoveTo::create(1.0f, Point(100, 0)));
+                                         }));
+        // The manager steps nodes in the order of their first action.
+        if (starterFirst) starter->runAction(start);
+        moved->runAction(DelayTime::create(10));
+        if (!starterFirst) starter->runAction(start);
+        step(2, 0.125f);  // the call comes at the end of the second frame
+        EXPECT_FLOAT_EQ(moved->getPositionX(), 0);
+        step(1, 0.125f);
+        EXPECT_FLOAT_EQ(moved->getPositionX(), 12.5f);
+    }
+}
+
 TEST_F(ActionTest, ScaleRotateFadeShowHide) {
     Node* n = addNode();
     n->runAction(Sequence::create(ScaleTo::create(0.5f, 2.0f), RotateBy::create(0.5f, 90),
