@@ -281,6 +281,8 @@ TEST_F(RichTextTest, HtmlLabelShowsFontAndBreakTagsAndDropsTheRest) {
 TEST_F(RichTextTest, HtmlLabelHasItsSizeAndNumbersItsTexts) {
     HtmlLabel* label = HtmlLabel::create(Size(300, 80), "one<br>two");
     EXPECT_EQ(label->getSize(), Size(300, 80));
+    // A layout, placed by its lower left corner unless the caller anchors it.
+    EXPECT_EQ(label->getAnchorPoint(), Point::ZERO);
     HtmlRichText* rich = label->getRichText();
     EXPECT_FALSE(rich->isIgnoreContentAdaptWithSize());
     EXPECT_EQ(rich->getSize(), Size(300, 80));
