@@ -60,6 +60,9 @@ TEST(HtmlParserTest, NodeListsOfTypicalTexts) {
          {"<font>51", "text:red", "</font>0", "text:plain"}},
         {"x<!-- note -->y", {"text:x", "comment: note ", "text:y"}},
         {"<![CDATA[<b>raw</b>]]>", {"cdata:<b>raw</b>"}},
+        {"<![cdata[y]]>", {"cdata:y"}},
+        {"<![CDATA x]]>", {"cdata:x"}},  // the ninth character is skipped, whatever it is
+        {"<![CDATA", {"text:![CDATA"}},
         {"<SCRIPT>if (a<b) x='<br>';</script>z",
          {"<SCRIPT>1", "text:if (a<b) x='<br>';", "</script>1", "text:z"}},
         {"<style>p{}", {"<style>2", "text:p{}"}},
@@ -207,6 +210,8 @@ TEST(HtmlStringsTest, QuoteAwareSearchesAndCopies) {
 TEST(MemBufferTest, GrowsByDoublingKeepsTheTailZeroAndEdits) {
     MemBuffer reserved(static_cast<unsigned>(-1));
     EXPECT_EQ(reserved.getBufferSize(), 256u);
+    reserved.require(300);  // still empty: exactly what is asked for
+    EXPECT_EQ(reserved.getBufferSize(), 300u);
 
     MemBuffer b;
     b.require(5);

@@ -121,6 +121,15 @@ TEST_F(RichTextTest, APictureThatDoesNotFitStartsANewLine) {
     EXPECT_EQ(placed(rich), (std::vector<Placed>{{"abcdefgh", 0, 80}, {"<node>", 0, 50}}));
 }
 
+// A node wider than the line leaves the space below zero: what follows, even
+// a text without width, starts the next line.
+TEST_F(RichTextTest, AfterAnOverfullLineEvenAnEmptyWidthTextStartsANewLine) {
+    HtmlRichText* rich = fixed(100, 100);
+    rich->pushBackElement(HtmlRichElementCustomNode::create(1, Color3B::WHITE, 255, box(150, 30)));
+    rich->pushBackElement(text("\n"));  // no width, two lines high
+    EXPECT_EQ(placed(rich), (std::vector<Placed>{{"<node>", 0, 70}, {"\n", 0, 30}}));
+}
+
 TEST_F(RichTextTest, LinesStackFromTheTopWithTheVerticalSpaceBelowEach) {
     HtmlRichText* rich = fixed(100, 100);
     rich->pushBackElement(text("abc", 30));
@@ -182,6 +191,43 @@ TEST_F(RichTextTest, ItLaysOutWhenDrawnAfterAChange) {
     EXPECT_EQ(HtmlRichElementCustomNode::create(1, Color3B::WHITE, 255, nullptr), nullptr);
 }
 
+// A node that counts how often it is drawn.
+class DrawCounter : public Node {
+public:
+    static DrawCounter* create() {
+        auto* n = new DrawCounter();
+        n->init();
+        n->setContentSize(Size(10, 10));
+        n->autorelease();
+        return n;
+    }
+    void draw() override { ++draws; }
+    int draws = 0;
+};
+
+TEST_F(RichTextTest, ADisabledRichTextIsNeitherLaidOutNorDrawn) {
+    engine::Director& director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    HtmlRichText* rich = fixed(100, 50);
+    scene->addChild(rich);
+    DrawCounter* node = DrawCounter::create();
+    rich->pushBackElement(HtmlRichElementCustomNode::create(1, Color3B::WHITE, 255, node));
+    director.stepFrame(0.016f);
+    EXPECT_EQ(node->draws, 1);
+
+    rich->setEnabled(false);
+    rich->pushBackElement(text("x"));
+    director.stepFrame(0.016f);
+    EXPECT_EQ(node->draws, 1);
+    EXPECT_TRUE(rich->isFormatTextDirty());
+
+    rich->setEnabled(true);
+    director.stepFrame(0.016f);
+    EXPECT_EQ(node->draws, 2);
+    EXPECT_FALSE(rich->isFormatTextDirty());
+}
+
 // The label's texts as (text, colour, size) in order; line breaks as "BR".
 std::vector<std::string> elements(HtmlLabel* label) {
     std::vector<std::string> out;
@@ -235,6 +281,8 @@ TEST_F(RichTextTest, HtmlLabelShowsFontAndBreakTagsAndDropsTheRest) {
 TEST_F(RichTextTest, HtmlLabelHasItsSizeAndNumbersItsTexts) {
     HtmlLabel* label = HtmlLabel::create(Size(300, 80), "one<br>two");
     EXPECT_EQ(label->getSize(), Size(300, 80));
+    // A layout, placed by its lower left corner unless the caller anchors it.
+    EXPECT_EQ(label->getAnchorPoint(), Point::ZERO);
     HtmlRichText* rich = label->getRichText();
     EXPECT_FALSE(rich->isIgnoreContentAdaptWithSize());
     EXPECT_EQ(rich->getSize(), Size(300, 80));

@@ -196,6 +196,34 @@ TEST_F(SceneControlTest, AFadeTransitionLastsTheTransitionTime) {
     EXPECT_EQ(shownScreen(), 100);
 }
 
+TEST_F(SceneControlTest, TransitionIdsOneTo26MapToTheirKinds) {
+    using K = engine::TransitionKind;
+    const K kinds[] = {K::MoveInL,          K::MoveInR,
+                       K::MoveInT,          K::MoveInB,
+                       K::JumpZoom,         K::ProgressRadialCCW,
+                       K::ProgressRadialCW, K::ProgressHorizontal,
+                       K::ProgressVertical, K::ProgressInOut,
+                       K::ProgressOutIn,    K::CrossFade,
+                       K::FadeTR,           K::FadeBL,
+                       K::FadeUp,           K::FadeDown,
+                       K::TurnOffTiles,     K::SplitRows,
+                       K::SplitCols,        K::Fade,
+                       K::ShrinkGrow,       K::RotoZoom,
+                       K::SlideInL,         K::SlideInR,
+                       K::SlideInT,         K::SlideInB};
+    for (int id = 1; id <= 26; ++id) {
+        engine::Scene* scene = engine::Scene::create();
+        auto* t = dynamic_cast<engine::TransitionScene*>(
+            control()->getTransition(scene, static_cast<SceneAction>(id)));
+        ASSERT_NE(t, nullptr) << id;
+        EXPECT_EQ(t->getKind(), kinds[id - 1]) << id;
+        EXPECT_FLOAT_EQ(t->getDuration(), 0.3f) << id;
+    }
+    LogCapture logs;
+    EXPECT_EQ(control()->getTransition(nullptr, SCENE_ACTION_FADE), nullptr);
+    EXPECT_TRUE(logs.contains("get transition error : the pScene is null"));
+}
+
 TEST_F(SceneControlTest, ACreateFunctionAnsweringNullKeepsTheRunningScene) {
     registScreen(0);
     ScenePreload broken;

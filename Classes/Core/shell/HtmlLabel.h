@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Color3B.h"
-#include "Widget.h"
+#include "Layout.h"
 
 class HtmlRichText;
 
@@ -17,7 +17,7 @@ class HtmlRichText;
 // absent.
 //
 // Threads: main thread only.
-class HtmlLabel : public engine::Widget {
+class HtmlLabel : public engine::Layout {
 public:
     static HtmlLabel* create(const engine::Size& size, const std::string& text);
 

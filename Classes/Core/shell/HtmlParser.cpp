@@ -227,8 +227,9 @@ void HtmlParser::parseHtml(const char* html, bool parseAttributes) {
                 }
             } else if (std::strncmp(p, "<![", 3) == 0 && startsWithNoCase(p + 3, "CDATA") &&
                        !noCdataEnd) {
-                const char* close = p[8] == '[' ? std::strstr(p + 9, "]]>") : nullptr;
-                if (p[8] == '[') noCdataEnd = !close;
+                // The nine characters of "<![CDATA[" are skipped whatever the ninth is.
+                const char* close = p[8] ? std::strstr(p + 9, "]]>") : nullptr;
+                noCdataEnd = !close;
                 if (close) {
                     go = addTextNode(NODE_CONTENT, p + 9, close, FLAG_CDATA_BLOCK);
                     p = mark = close + 3;

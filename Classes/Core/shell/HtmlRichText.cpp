@@ -100,7 +100,8 @@ void HtmlRichText::ignoreContentAdaptWithSize(bool ignore) {
 }
 
 void HtmlRichText::visit() {
-    if (isEnabled()) formatText();
+    if (!isEnabled()) return;
+    formatText();
     engine::Widget::visit();
 }
 
@@ -237,12 +238,13 @@ void HtmlRichText::handleTextRenderer(const std::string& text, const std::string
     for (size_t start = 0; start < n;) {
         float width = tails.widthFrom(start);
         m_fLeftSpaceWidth -= width;
-        if (m_fLeftSpaceWidth >= 0 || width <= 0) {
+        if (m_fLeftSpaceWidth >= 0) {
             place(tails.piece(start, n));
             return;
         }
         size_t length = n - start;
-        double overshoot = -m_fLeftSpaceWidth / width;
+        // A text without width keeps nothing here and goes on the next line.
+        double overshoot = width > 0 ? -m_fLeftSpaceWidth / width : 1.0;
         double fits = std::floor(static_cast<double>(length) * (1.0 - overshoot));
         size_t keep = fits <= 0 ? 0 : std::min(length, static_cast<size_t>(fits));
         // A line that starts empty takes at least one character, or a character

@@ -48,7 +48,7 @@ void* MemBuffer::require(unsigned n) {
     unsigned long long needed = static_cast<unsigned long long>(m_nDataSize) + n;
     if (needed > m_nBufferSize) {
         unsigned long long capacity = m_nBufferSize;
-        if (capacity == 0) {
+        if (m_nDataSize == 0) {
             capacity = n;
         } else {
             do {
