@@ -29,18 +29,18 @@ bool formatIndex(const char* pattern, int first, int second, std::string* out) {
             ++p;
             continue;
         }
-        std::string spec = "%";
+        std::string conversion = "%";
         ++p;
-        while (*p == '-' || *p == '+' || *p == ' ' || *p == '0' || *p == '#') spec += *p++;
+        while (*p == '-' || *p == '+' || *p == ' ' || *p == '0' || *p == '#') conversion += *p++;
         int digits = 0;
         while (*p >= '0' && *p <= '9' && digits < 3) {
-            spec += *p++;
+            conversion += *p++;
             ++digits;
         }
         if ((*p != 'd' && *p != 'i') || used >= 2) return false;
-        spec += 'd';
+        conversion += 'd';
         char piece[64];
-        std::snprintf(piece, sizeof(piece), spec.c_str(), used == 0 ? first : second);
+        std::snprintf(piece, sizeof(piece), conversion.c_str(), used == 0 ? first : second);
         *out += piece;
         ++used;
     }
