@@ -101,6 +101,9 @@ bool UserDefault::flush() {
     load();
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
+    // Texts are written as their bytes: escaping would turn bytes that are not
+    // UTF-8 into replacement characters, and a stored text must come back whole.
+    builder["emitUTF8"] = true;
     return FileUtils::getInstance().writeFileAtomically(m_loadedFrom,
                                                         Json::writeString(builder, m_values));
 }

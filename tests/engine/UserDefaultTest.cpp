@@ -34,7 +34,7 @@ TEST(UserDefaultTest, ValuesSurviveReopening) {
     store().setIntegerForKey("i", -123456);
     store().setFloatForKey("f", 0.3f);
     store().setDoubleForKey("d", 1.0 / 3.0);
-    store().setStringForKey("s", std::string("a\0b\"\xe4\xb8\xad", 7));
+    store().setStringForKey("s", std::string("a\0b\"\xe4\xb8\xad\xff\xe4", 9));
     ASSERT_TRUE(store().flush());
 
     // Another folder and back makes the store read its file again.
@@ -47,7 +47,7 @@ TEST(UserDefaultTest, ValuesSurviveReopening) {
     EXPECT_EQ(store().getIntegerForKey("i", 0), -123456);
     EXPECT_EQ(store().getFloatForKey("f", 0), 0.3f);
     EXPECT_EQ(store().getDoubleForKey("d", 0), 1.0 / 3.0);
-    EXPECT_EQ(store().getStringForKey("s", ""), std::string("a\0b\"\xe4\xb8\xad", 7));
+    EXPECT_EQ(store().getStringForKey("s", ""), std::string("a\0b\"\xe4\xb8\xad\xff\xe4", 9));
     FileUtils::getInstance().setWritablePath("");
 }
 
