@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CChessLogic.h"
-#include "GlobalValue.h"
+#include "ChessSideColors.h"
 #include "ReferenceRules.h"
 
 namespace {
@@ -20,8 +20,8 @@ struct MidGameBoard {
 
 const std::vector<MidGameBoard>& boards() {
     static const std::vector<MidGameBoard> set = [] {
-        const int own = g_lobby.getMyChessColor();
-        const int other = g_lobby.getOtherChessColor();
+        const int own = chessSideColors().mine;
+        const int other = chessSideColors().other;
         std::mt19937 rng(20240611);
         CChessLogic rules;
         std::vector<MidGameBoard> out(64);
@@ -75,7 +75,7 @@ void BM_MoveChess_PerPieceAllCells(benchmark::State& state) {
 }
 
 void BM_PlainBfs_PerPiece(benchmark::State& state) {
-    const int own = g_lobby.getMyChessColor();
+    const int own = chessSideColors().mine;
     int64_t calls = 0;
     for (auto _ : state) {
         for (const MidGameBoard& b : boards()) {

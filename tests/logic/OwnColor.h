@@ -1,23 +1,19 @@
 #pragma once
 
-#include "GlobalValue.h"
+#include "ChessSideColors.h"
 
-// Sets the colours of the two sides in g_lobby for one test and puts the previous ones back.
+// Sets the colours of the two sides in the global client state for one test and puts the previous ones back.
 class ScopedOwnColor {
 public:
     ScopedOwnColor(int own, int other)
-        : m_own(g_lobby.getMyChessColor()), m_other(g_lobby.getOtherChessColor()) {
-        g_lobby.setMyChessColor(own);
-        g_lobby.setOtherChessColor(other);
+        : m_saved(chessSideColors()) {
+        chessSideColors().mine = own;
+        chessSideColors().other = other;
     }
-    ~ScopedOwnColor() {
-        g_lobby.setMyChessColor(m_own);
-        g_lobby.setOtherChessColor(m_other);
-    }
+    ~ScopedOwnColor() { chessSideColors() = m_saved; }
     ScopedOwnColor(const ScopedOwnColor&) = delete;
     ScopedOwnColor& operator=(const ScopedOwnColor&) = delete;
 
 private:
-    int m_own;
-    int m_other;
+    ChessSideColors m_saved;
 };

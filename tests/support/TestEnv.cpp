@@ -61,8 +61,10 @@ bool LogCapture::contains(const std::string& text) const {
 }
 
 std::string sourceDir() {
+    // The build names the source tree, so a test program finds the shipped files from
+    // any working directory; the environment can still point elsewhere.
     const char* dir = std::getenv("JUNQI_TEST_SOURCE_DIR");
-    return dir ? std::string(dir) + "/" : std::string("./");
+    return std::string(dir && *dir ? dir : JUNQI_SOURCE_DIR) + "/";
 }
 
 bool waitFor(const std::function<bool()>& condition, int limitMillis) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ChessCoord.h"
-#include "GlobalValue.h"
+#include "ChessSideColors.h"
 
 namespace {
 
@@ -330,7 +330,7 @@ void CChessLogic::searchFromHub(ConstBoard board, ChessPoint hubCell, ChessPoint
 
 bool CChessLogic::MoveChess(const tagChessItem board[kBoardWidth][kBoardHeight], int sx, int sy,
                             int tx, int ty, bool clear) {
-    m_nMyColor = g_lobby.getMyChessColor();
+    m_nMyColor = chessSideColors().mine;
     if (!ChessCoord::isOnBoard(sx, sy) || !ChessCoord::isOnBoard(tx, ty)) {
         return false;
     }
@@ -442,7 +442,7 @@ bool CChessLogic::moveEngineer(ConstBoard board, ChessPoint start, ChessPoint ta
 bool CChessLogic::getChessPath(const tagChessItem board[kBoardWidth][kBoardHeight], int x, int y,
                                std::vector<int>& out) {
     out.clear();
-    m_nMyColor = g_lobby.getMyChessColor();
+    m_nMyColor = chessSideColors().mine;
     if (!ChessCoord::isOnBoard(x, y)) {
         return false;
     }

@@ -36,7 +36,7 @@ enum eDrection {
 //
 // Every holder keeps its own instance: the object keeps the state of its last check (the path,
 // the junction table, the candidate paths), so one instance serves one caller at a time, on
-// the main thread. "Own colour" is GlobalValue::getMyChessColor, read at the start of every
+// the main thread. "Own colour" is chessSideColors().mine (GlobalValue::getMyChessColor), read at the start of every
 // move check and reachable-cell query.
 class CChessLogic {
 public:

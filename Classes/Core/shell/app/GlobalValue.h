@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "ChessSideColors.h"
+
 // The client state that every screen shares, held in the one global g_lobby: the piece
 // colours of the two sides (1 blue, 2 red) and the sound map (sound id to file). The game controller sets them from the own camp
 // when a game is entered or resumed; the rules, the board and the screens read them.
@@ -15,17 +17,14 @@ public:
     GlobalValue(const GlobalValue&) = delete;
     GlobalValue& operator=(const GlobalValue&) = delete;
 
-    int getMyChessColor() const { return m_nMyChessColor; }
-    void setMyChessColor(int color) { m_nMyChessColor = color; }
-    int getOtherChessColor() const { return m_nOtherChessColor; }
-    void setOtherChessColor(int color) { m_nOtherChessColor = color; }
+    int getMyChessColor() const { return chessSideColors().mine; }
+    void setMyChessColor(int color) { chessSideColors().mine = color; }
+    int getOtherChessColor() const { return chessSideColors().other; }
+    void setOtherChessColor(int color) { chessSideColors().other = color; }
     std::map<int, std::string> getSoundMap() const { return m_soundMap; }
     void setSoundMap(std::map<int, std::string> soundMap) { m_soundMap = std::move(soundMap); }
 
 private:
-    // Before any game the local side plays red.
-    int m_nMyChessColor = 2;
-    int m_nOtherChessColor = 1;
     // Filled by CVSound::initGameSound; the base screen hands it to the player.
     std::map<int, std::string> m_soundMap;
 };
