@@ -13,8 +13,10 @@ install_missing_packages
 
 configure() { # folder, extra cmake arguments...
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 ||
-    { cat "$dir.configure.log"; return 1; }
+  mkdir -p "$dir"
+  # The log stays inside the build folder, out of the source tree.
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir/configure.log" 2>&1 ||
+    { cat "$dir/configure.log"; return 1; }
 }
 
 step() { printf '\n== %s\n' "$*"; }
