@@ -22,8 +22,8 @@ namespace {
 
 class QuietListener : public ISvrNetEvent {
 public:
-    void onGameserverMsg(MsgHead, google::protobuf::MessageLite* m) override {
-        benchmark::DoNotOptimize(m);
+    void onGameserverMsg(MsgHead, std::unique_ptr<google::protobuf::MessageLite> m) override {
+        benchmark::DoNotOptimize(m.get());
         ++frames;
     }
     void onDecodeError(MsgHead) override { ++frames; }
@@ -134,7 +134,7 @@ void PumpOneQueued(benchmark::State& state) {
     MsgHead head;
     head.cmdId = 101;
     for (auto _ : state) {
-        f.link->onGameserverMsg(head, &answer);
+        f.link->onGameserverMsg(head, std::make_unique<tutorial::Ans_NormalReturn>(answer));
         f.map.onGameServerUpdate();
     }
 }

@@ -148,13 +148,37 @@ TEST_F(FrameLoopTest, SplitAtEveryByteGivesTheSameFramesOnlyWhenWhole) {
     }
 }
 
-TEST_F(FrameLoopTest, PrototypeIsReusedAndTheFirstRegistrationStays) {
+// Keeps every message it is handed, as the server link's queue does.
+class KeepingListener : public RecordingNetListener {
+public:
+    void onGameserverMsg(MsgHead,
+                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+        kept.push_back(message.get());
+        owned.push_back(std::move(message));
+    }
+    std::vector<const google::protobuf::MessageLite*> kept;
+    std::vector<std::unique_ptr<google::protobuf::MessageLite>> owned;
+};
+
+TEST_F(FrameLoopTest, EachFrameGetsItsOwnMessageOfTheFirstRegisteredType) {
     receiver.registerMessage(101, new tutorial::EmptyBody);  // freed, not used
-    read(frame(101, normalReturn(1, "one")) + frame(101, normalReturn(2, "two")));
-    EXPECT_EQ(listener.events(), (std::vector<std::string>{msg101(1, "one"), msg101(2, "two")}));
+    KeepingListener keeping;
+    {
+        Lock held(lock);
+        std::string bytes = frame(101, normalReturn(1, "one")) + frame(101, normalReturn(2, "two"));
+        ASSERT_TRUE(receiver.buffer().append(bytes.data(), static_cast<int>(bytes.size())));
+        receiver.parse(&keeping);
+    }
+    ASSERT_EQ(keeping.kept.size(), 2u);
+    ASSERT_NE(keeping.kept[0], keeping.kept[1]);
+    auto* first = dynamic_cast<const tutorial::Ans_NormalReturn*>(keeping.kept[0]);
+    auto* second = dynamic_cast<const tutorial::Ans_NormalReturn*>(keeping.kept[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->retmsg(), "one") << "still intact after the next frame";
+    EXPECT_EQ(second->retmsg(), "two");
     Lock held(lock);
     auto* proto = static_cast<const tutorial::Ans_NormalReturn*>(receiver.prototype(101));
-    EXPECT_EQ(proto->retmsg(), "two");
+    EXPECT_FALSE(proto->has_retmsg()) << "the prototype is never parsed into";
 }
 
 // A connect that empties the buffer while the loop is inside a listener call:
@@ -162,8 +186,9 @@ TEST_F(FrameLoopTest, PrototypeIsReusedAndTheFirstRegistrationStays) {
 class ClearingListener : public RecordingNetListener {
 public:
     ClearingListener(MyMutex& lock, FrameReceiver& rx) : m_lock(lock), m_rx(rx) {}
-    void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) override {
-        RecordingNetListener::onGameserverMsg(head, message);
+    void onGameserverMsg(MsgHead head,
+                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+        RecordingNetListener::onGameserverMsg(head, std::move(message));
         Lock held(m_lock);
         m_rx.clear();
     }

@@ -89,6 +89,10 @@ int GameClient::sendMsg(const char* frame, int length) {
 
 int GameClient::sendMessage() {
     Lock lock(m_lock);
+    return flushLocked();
+}
+
+int GameClient::flushLocked() {
     if (!m_sendable) return 0;
     int written = 0;
     int held = m_send.size();
@@ -142,6 +146,10 @@ int GameClient::close(bool quiet) {
         Lock lock(m_lock);
         if (!m_connected) return 0;
         m_connected = false;
+        // What was appended before the close still goes out, as far as the
+        // socket takes it without waiting: the last heartbeat request of a
+        // connection found dead is appended in the same cycle that closes it.
+        flushLocked();
         // Closed before the report, while the descriptor is surely still ours.
         m_socket.Close();
         listener = m_listener;
