@@ -1,3 +1,4 @@
+#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "MyMutex.h"
 #include "Normal.pb.h"
 #include "RecordingNetListener.h"
+#include "RuntimeLog.h"
+#include "TestEnv.h"
 #include "TestFrame.h"
 
 using testing_support::TestFrame;
@@ -206,6 +209,33 @@ TEST_F(FrameLoopTest, ClearDuringAListenerCallStopsTheLoop) {
     receiver.parse(&clearing);
     EXPECT_EQ(clearing.events(), std::vector<std::string>{msg101(1, "a")});
     EXPECT_EQ(receiver.buffer().size(), 0);
+}
+
+// The runtime's complaint about a body without its required fields goes to
+// the engine's log, one line per bad frame, never more.
+TEST_F(FrameLoopTest, RuntimeComplaintsGoToTheEngineLogOncePerFrame) {
+    testing_support::LogCapture log;
+    read(frame(101, "") + frame(101, normalReturn(1, "ok")) + frame(101, ""));
+    EXPECT_EQ(listener.events(), (std::vector<std::string>{"decode 101", msg101(1, "ok"),
+                                                           "decode 101"}));
+    std::vector<std::string> runtime;
+    for (const std::string& line : log.lines())
+        if (line.rfind("protocol runtime: ", 0) == 0) runtime.push_back(line);
+    ASSERT_EQ(runtime.size(), 2u);
+    EXPECT_NE(runtime[0].find("missing required fields"), std::string::npos) << runtime[0];
+}
+
+TEST(RuntimeLogTest, AFrameScopeLetsOneLineThrough) {
+    RuntimeLog::install();
+    testing_support::LogCapture log;
+    {
+        RuntimeLog::FrameScope scope;
+        GOOGLE_LOG(ERROR) << "first";
+        GOOGLE_LOG(ERROR) << "second";
+    }
+    GOOGLE_LOG(WARNING) << "outside";
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"protocol runtime: first", "protocol runtime: outside"}));
 }
 
 }  // namespace

@@ -152,11 +152,11 @@ TEST_F(GameClientTest, ImpossibleLengthClosesTheConnectionOnce) {
 TEST_F(GameClientTest, CloseSendsWhatIsBufferedFirst) {
     GameClient client("127.0.0.1", server.port(), 5, &listener);
     connect(client);
-    std::string last = TestFrame::answer(105, std::string("\x08\x00", 2));
+    std::string last = TestFrame::answer(TestGameServer::kHeartbeatCmd, std::string("\x08\x00", 2));
     ASSERT_EQ(client.sendMsg(last.data(), 18), 18);
     client.close(true);
     ASSERT_TRUE(waitFor([&] { return server.clientGone(); }));
-    EXPECT_EQ(server.count(105), 1u);
+    EXPECT_EQ(server.count(TestGameServer::kHeartbeatCmd), 1u);
     EXPECT_EQ(listener.count("close"), 0u) << "quiet";
 }
 

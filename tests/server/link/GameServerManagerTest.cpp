@@ -171,7 +171,7 @@ TEST(ServerMapThreads, NetworkThreadAndPumpTogether) {
             for (const auto& line : log.lines()) dispatched += line == "parse message cmdId:101";
             return dispatched == 20;
         }));
-        ASSERT_TRUE(waitFor([&] { return server.count(105) >= 2; }));
+        ASSERT_TRUE(waitFor([&] { return server.count(TestGameServer::kHeartbeatCmd) >= 2; }));
         EXPECT_TRUE(map.isStarted());
         map.addGameServer(2, 1, "127.0.0.1", server.port(), true, &listener);
         map.delGameServer(1, 1);

@@ -7,6 +7,7 @@
 #include "FrameCodec.h"
 #include "ISvrNetEvent.h"
 #include "MyMutex.h"
+#include "RuntimeLog.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite
         return;
     }
     if (prototype == nullptr) return;
+    RuntimeLog::FrameScope oneLineAtMost;
     // Parsed once, straight into the message the listener keeps.
     std::unique_ptr<google::protobuf::MessageLite> message(prototype->New());
     if (FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message) ==
@@ -44,6 +46,7 @@ void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite
 }  // namespace
 
 FrameReceiver::FrameReceiver(const IMutex& lock) : m_lock(lock) {
+    RuntimeLog::install();
     m_prototypes.reserve(100);
 }
 
