@@ -109,7 +109,6 @@ const WebServiceTest::Send cheapItems = [](WebServiceTest& t) {
 };
 
 TEST_F(WebServiceTest, EachServiceAsksForItsAddress) {
-    const std::string longChannel(300, 'c');
     struct Case {
         const char* name;
         Send send;
@@ -314,7 +313,7 @@ TEST_F(WebServiceTest, WithoutACallbackNothingIsReported) {
     setAnswer(Shape::Whole, "{\"ret\":1,\"items\":[{\"itemid\":5}]}");
     for (const Send& send : all) {
         engine::Ref* object = send(*this);
-        static_cast<CustomWebBase*>(dynamic_cast<CustomWebBase*>(object))->setWebCallBack(nullptr);
+        dynamic_cast<CustomWebBase*>(object)->setWebCallBack(nullptr);
         ASSERT_TRUE(completeAll(object));
     }
     EXPECT_TRUE(m_web.events().empty());
