@@ -49,13 +49,20 @@ protected:
         downloader()->setWebCallBack(&m_web);
     }
     void TearDown() override {
+        letHeldAnswersGo();
         EXPECT_TRUE(completeAll(downloader()));
         downloader()->setWebCallBack(nullptr);
+        downloader()->setTransferLimits(usualLimits());
         engine::setMillisClock(nullptr);
         WebFixture::TearDown();
     }
 
     static HttpGetImg* downloader() { return HttpGetImg::instance(); }
+    static engine::TransferLimits usualLimits() {
+        engine::TransferLimits limits;
+        limits.maxBodyBytes = kMaxHeadPictureBytes;
+        return limits;
+    }
 
     void setClock(long seconds) {
         m_now = seconds;
@@ -97,6 +104,7 @@ TEST_F(HttpGetImgTest, AnswersThatEndInNoReport) {
     const std::vector<Case> cases = {
         {"404", m_server.url("/head/a.png"), Shape::Missing, "img", true},
         {"cut off", m_server.url("/head/a.png"), Shape::CutOff, "img", true},
+        {"slow", m_server.url("/head/a.png"), Shape::Held, "img", true},
         {"above the size limit", m_server.url("/head/a.png"), Shape::Whole,
          std::string(kMaxHeadPictureBytes + 1, 'x'), true},
         {"address ending in a slash", m_server.url("/head/"), Shape::Whole, "img", true},
@@ -109,10 +117,16 @@ TEST_F(HttpGetImgTest, AnswersThatEndInNoReport) {
         SCOPED_TRACE(c.name);
         m_web.clear();
         setAnswer(c.shape, c.body);
+        engine::TransferLimits limits = usualLimits();
+        if (c.shape == Shape::Held) limits.timeLimitMillis = 300;
+        downloader()->setTransferLimits(limits);
         size_t before = targets().size();
         download(c.url, 5);
+        letHeldAnswersGo();
         EXPECT_TRUE(m_web.events().empty());
-        EXPECT_EQ(targets().size(), before + (c.requested ? 1 : 0));
+        if (c.shape != Shape::Held) {  // a slow request may be cut off before it arrives
+            EXPECT_EQ(targets().size(), before + (c.requested ? 1 : 0));
+        }
         EXPECT_FALSE(exists(folderOf(m_now) + "/a.png"));
     }
 }
