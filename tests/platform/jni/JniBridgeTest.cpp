@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GamePlatAndroid.h"
@@ -91,6 +92,16 @@ TEST_F(JniBridgeTest, ActionsAnsweredAndUnanswered) {
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[2], "action 4 " + kWideText);  // the game's text reached Java whole
     EXPECT_EQ(calls[4], "action 6 1");
+}
+
+TEST_F(JniBridgeTest, AThreadOfOursIsAttachedToTheVmForItsCalls) {
+    hostConfigure("appVersion=4.1");
+    for (int round = 0; round < 3; ++round) {
+        std::string answer;
+        std::thread caller([&] { answer = actionJNI(9, ""); });
+        caller.join();
+        EXPECT_EQ(answer, "4.1");
+    }
 }
 
 TEST_F(JniBridgeTest, PurchasesEndAsTheHostSays) {
