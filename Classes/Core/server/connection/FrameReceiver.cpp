@@ -33,11 +33,14 @@ void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite
         return;
     }
     if (prototype == nullptr) return;
-    RuntimeLog::FrameScope oneLineAtMost;
     // Parsed once, straight into the message the listener keeps.
     ReceivedMessage message = pool.take(frame.head.cmdId, *prototype);
-    if (FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message) ==
-        FrameCodec::BodyResult::Parsed) {
+    FrameCodec::BodyResult result;
+    {
+        RuntimeLog::FrameScope oneLineAtMost;
+        result = FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message);
+    }
+    if (result == FrameCodec::BodyResult::Parsed) {
         if (listener) listener->onGameserverMsg(frame.head, std::move(message));
     } else {
         if (listener) listener->onDecodeError(frame.head);

@@ -16,6 +16,9 @@
 // message that ever held more than one frame's worth, and a fixed total over
 // the most each kept message has held (a cleared list keeps its memory).
 //
+// Made with std::make_shared: every message handed out holds the pool, so it
+// lives as long as the last of them.
+//
 // Threads: take() on the network thread, give() wherever a message is freed
 // (the main thread after its dispatch); one lock guards the spares, held only
 // to push or pop one.
