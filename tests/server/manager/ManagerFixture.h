@@ -62,6 +62,15 @@ public:
     std::map<int, std::function<void(void*)>> hooks;
 };
 
+// The body of the last frame of that command the server received ("" when
+// none came); heartbeats may arrive in between at any time.
+inline std::string lastBody(const testing_support::TestGameServer& server, uint32_t cmdId) {
+    std::string body;
+    for (const auto& f : server.received())
+        if (f.cmdId == cmdId) body = f.body;
+    return body;
+}
+
 // A TCP port on 127.0.0.1 that refuses connections: bound, never listening,
 // held for the life of the object so no one else can take it.
 class RefusedPort {

@@ -127,6 +127,8 @@ void GameManager::connectServer() {
         m_curShard.serverip = g_pGameConfig->m_debugIp;
         m_curShard.serverport = g_pGameConfig->m_debugPort;
     }
+    engine::log("connect server %d %s:%d", m_curShard.serverid, m_curShard.serverip.c_str(),
+                m_curShard.serverport);
     m_serverManager.addGameServer(m_curShard.serverid, m_gameId, m_curShard.serverip,
                                   m_curShard.serverport, true, this);
     setCurServer(m_serverManager.getGameServer(m_curShard.serverid, m_gameId));
