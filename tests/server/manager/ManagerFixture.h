@@ -182,10 +182,11 @@ protected:
         return u;
     }
 
+    // Events fired during a step carry its number.
     void step() {
+        seen.frame = ++m_frame;
         engine::drainMainThreadQueue();
         sdk->onGameSDKUpdate();
-        seen.frame = ++m_frame;
     }
 
     // Frames until the condition holds (real threads deliver in between).
