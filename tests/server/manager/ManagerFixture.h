@@ -22,6 +22,7 @@
 #include "TestEnv.h"
 #include "TestFrame.h"
 #include "TestGameServer.h"
+#include "User.pb.h"
 
 // One event as a listener saw it, with the frame it arrived on. The data of
 // the ids a test names is copied while the call lasts (it is valid only then).
@@ -171,6 +172,9 @@ protected:
         m_configStatus = status;
     }
 
+    void recommendScene1() { recommend({{1, {1}}}); }
+    static std::string loginOk();
+
     static PlatUserInfo hostUser(int userId = 42) {
         PlatUserInfo u;
         u.userId = userId;
@@ -201,6 +205,20 @@ protected:
 
     int frame() const { return m_frame; }
 
+    // Logs the host user in on one server that accepts every login; the
+    // start-up burst has reached the server when this returns.
+    void loginOn(testing_support::TestGameServer& server, int userId = 42) {
+        server.answer(100, [](const testing_support::TestFrame&) {
+            return std::vector<std::string>{testing_support::TestFrame::answer(100, loginOk())};
+        });
+        configure({{1, server.port()}});
+        recommendScene1();
+        PlatUserInfo user = hostUser(userId);
+        sdk->init(7, &user);
+        ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+        ASSERT_TRUE(testing_support::waitFor([&] { return server.count(161) == 1; }));
+    }
+
     testing_support::ScopedWritablePath m_writable;
     testing_support::LoopbackHttpServer m_http;
     EventRecorder seen;
@@ -216,3 +234,11 @@ private:
     std::unique_ptr<GameConfig> m_config;
     int m_frame = 0;
 };
+
+inline std::string ManagerFixture::loginOk() {
+    test::Ans_Login m;
+    m.set_ret(0);
+    m.set_retmsg("ok");
+    m.set_time(1);
+    return m.SerializeAsString();
+}

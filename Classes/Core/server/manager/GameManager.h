@@ -71,6 +71,9 @@ public:
     GameServerManager& serverManager() { return m_serverManager; }
     GameServer* curServer() const { return m_pCurServer; }
     Table& table() { return m_table; }
+    // The player's items as last listed and patched (screens read them from
+    // event 128).
+    const PropItemList& propList() const { return m_propList; }
 
     // IGameServerEvent.
     void onLoginRet(int extra, int serverId, LoginRet) override;
