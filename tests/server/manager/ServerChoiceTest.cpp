@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient.h"
 #include "GameServer.h"
 #include "ManagerBodies.h"
 #include "ManagerFixture.h"
@@ -241,6 +242,55 @@ TEST_F(ServerChoiceTest, ARefusedLoginIsReportedAndKeepsTheLink) {
     EXPECT_NE(mgr().curServer(), nullptr);
     EXPECT_EQ(server.count(201), 0u);
     EXPECT_FALSE(server.clientGone());
+}
+
+}  // namespace
+
+namespace {
+
+// The server moves the client to another configured server: the new link
+// logs in, the old one goes when that login succeeds; only the current
+// link's loss is reported.
+TEST_F(ServerChoiceTest, AServerSentMoveLogsInElsewhereAndOnlyTheCurrentLinkCounts) {
+    TestGameServer first, second;
+    servesLogins(first);
+    configure({{1, first.port()}, {2, second.port()}});
+    recommend({{1, {1}}});
+    login();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+
+    mgr().onRecommendServer(2);  // the second server does not answer logins yet
+    ASSERT_TRUE(stepUntil([&] { return second.count(100) == 1; }));
+    EXPECT_EQ(mgr().curServer()->serverId(), 2);
+    EXPECT_FALSE(first.clientGone()) << "the old link stays until the new login succeeds";
+    seen.events.clear();
+    first.closeClient();
+    GameServer* old = mgr().serverManager().getGameServer(1, kGame);
+    ASSERT_NE(old, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return !old->connection()->isConnected(); }));
+
+    // The old link's loss was handled on the network thread before this one.
+    second.closeClient();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(108) != nullptr; }));
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(seen.count(108), 1u) << "the old link is not the current one";
+    EXPECT_EQ(seen.find(108)->arg, 2);
+}
+
+TEST_F(ServerChoiceTest, ReLoginConnectsAgainToTheSameServer) {
+    TestGameServer server;
+    servesLogins(server);
+    configure({{1, server.port()}});
+    recommend({{1, {1}}});
+    login();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    int hits = m_http.hits("/recommend");
+    seen.events.clear();
+    mgr().ReLogin();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    EXPECT_EQ(server.connections(), 2);
+    EXPECT_EQ(server.count(100), 2u);
+    EXPECT_EQ(m_http.hits("/recommend"), hits) << "no new recommendation";
 }
 
 }  // namespace
