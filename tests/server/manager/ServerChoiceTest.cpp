@@ -52,6 +52,10 @@ protected:
         PlatUserInfo user = hostUser(userId);
         sdk->init(kGame, &user);
     }
+    void loginAndWait() {
+        login();
+        ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    }
     LogCapture m_log;
 };
 
@@ -134,8 +138,7 @@ TEST_F(ServerChoiceTest, TheFirstSceneWhoseDrawIsConfiguredBecomesTheTarget) {
     servesLogins(server);
     configure({{1, server.port()}});
     recommend({{5, {9}}, {6, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     int hits = m_http.hits("/recommend");
     sdk->getGameManager()->startGame(6, false);
     ASSERT_TRUE(testing_support::waitFor([&] { return server.count(200) == 1; }));
@@ -155,8 +158,7 @@ TEST_F(ServerChoiceTest, QuickStartIntoAnotherServersSceneEntersAfterTheLogin) {
     servesLogins(second);
     configure({{1, first.port()}, {2, second.port()}});
     recommend({{1, {1}}, {2, {2}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     seen.events.clear();
 
     sdk->getGameManager()->startGame(2, true);
@@ -171,8 +173,7 @@ TEST_F(ServerChoiceTest, QuickStartIntoAnotherServersSceneEntersAfterTheLogin) {
 
     // A later plain init is mode 0 again.
     seen.events.clear();
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
 }
 
 // Mode 1 when the recommendation fails: enter at once on the current server.
@@ -181,8 +182,7 @@ TEST_F(ServerChoiceTest, QuickStartWithoutRecommendationEntersOnTheCurrentServer
     servesLogins(server);
     configure({{1, server.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     recommend({}, 0);
     sdk->getGameManager()->startGame(3, true);
     ASSERT_TRUE(stepUntil([&] { return seen.find(106) != nullptr; }));
@@ -202,8 +202,7 @@ TEST_F(ServerChoiceTest, MatchApplicationGoesToTheMatchsServer) {
     servesLogins(second);
     configure({{1, first.port()}, {2, second.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     MatchCfgArr cfgs;
     cfgs.MatchCfgList.resize(3);
     cfgs.MatchCfgList[0].MatchID = 5;
@@ -235,8 +234,7 @@ TEST_F(ServerChoiceTest, ARefusedLoginIsReportedAndKeepsTheLink) {
     });
     configure({{1, server.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     EXPECT_EQ(static_cast<int>(seen.find(102)->word), -5);
     EXPECT_EQ(mgr().getLoginRet().Ret, -5);
     EXPECT_NE(mgr().curServer(), nullptr);
@@ -256,8 +254,7 @@ TEST_F(ServerChoiceTest, AServerSentMoveLogsInElsewhereAndOnlyTheCurrentLinkCoun
     servesLogins(first);
     configure({{1, first.port()}, {2, second.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
 
     mgr().onRecommendServer(2);  // the second server does not answer logins yet
     ASSERT_TRUE(stepUntil([&] { return second.count(100) == 1; }));
@@ -282,8 +279,7 @@ TEST_F(ServerChoiceTest, ReLoginConnectsAgainToTheSameServer) {
     servesLogins(server);
     configure({{1, server.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     int hits = m_http.hits("/recommend");
     seen.events.clear();
     mgr().ReLogin();
