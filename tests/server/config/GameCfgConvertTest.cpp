@@ -3,6 +3,7 @@
 #include "AnswerContext.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "GameCfgConvert.h"
 #include "IGameServerEvent.h"
 #include "LoadGameCfg.pb.h"
 #include "LoadGameCfgV2.pb.h"
@@ -98,6 +99,8 @@ TEST_F(Converters, EntriesKeepTheirDefaultsAndDropTheVipAmounts) {
     EXPECT_EQ(cfg.Points, 0);
     EXPECT_EQ(cfg.Depends, (std::vector<int>{8, 6}));
     EXPECT_EQ(listener.game.CurNum, 0) << "a sent CurNum is kept, even 0";
+    EXPECT_EQ(convert::getAchieveCfg(*a).Depends, cfg.Depends);
+    EXPECT_EQ(convert::getAchieveCfg(gamecfg::GameAchieveCfg()).Itemid, -1);
     EXPECT_EQ(listener.game.DayMaxNum, 3);
 }
 

@@ -207,19 +207,19 @@ void Table::onEnterTable(int, const EnterTable* entered) {
 }
 
 void Table::onLeaveTable(int, int code, std::string text) {
-    if (m_game) m_game->onActionResult(3, code, std::move(text));
+    if (m_game) m_game->onActionResult(kActionLeaveTable, code, std::move(text));
 }
 
 void Table::onSitdown(int, int code, std::string text) {
-    if (m_game) m_game->onActionResult(1, code, std::move(text));
+    if (m_game) m_game->onActionResult(kActionSitDown, code, std::move(text));
 }
 
 void Table::onStandup(int, int code, std::string text) {
-    if (m_game) m_game->onActionResult(2, code, std::move(text));
+    if (m_game) m_game->onActionResult(kActionStandUp, code, std::move(text));
 }
 
 void Table::onReady(int, int code, std::string text) {
-    if (m_game) m_game->onActionResult(4, code, std::move(text));
+    if (m_game) m_game->onActionResult(kActionReady, code, std::move(text));
     if (code == 0) clearTable();
 }
 
