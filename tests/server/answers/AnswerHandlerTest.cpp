@@ -253,6 +253,8 @@ TEST_F(Handlers, ValuesPassAsTheServerSentThem) {
                   "table.onPlayerChat(1,{FromUserID=3,text=plain,FromNickName=x,"
                   "PubToUserID=[],ChatCoin=0})"});
     chat.set_dmsg("\xff\xfe not utf-8");
+    auto parsed = CommandTable::newAnswer(Cmd::kChat);
+    ASSERT_TRUE(parsed->ParseFromString(chat.SerializeAsString())) << "texts are bytes";
     EXPECT_EQ(dispatch(Cmd::kChat, chat),
               std::vector<std::string>{
                   "table.onPlayerChat(1,{FromUserID=3,text=\xff\xfe not utf-8,FromNickName=x,"
