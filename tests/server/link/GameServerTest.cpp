@@ -37,6 +37,8 @@ struct GameServerTest : ::testing::Test {
     }
     void SetUp() override {
         ASSERT_TRUE(waitFor([&] { return listener.count("connect 1 1") == 1; }));
+        // The client may be connected before the server has accepted.
+        ASSERT_TRUE(waitFor([&] { return server.connections() == 1; }));
     }
     bool cycleUntil(const std::function<bool()>& condition, int limit = 5000) {
         return waitFor(
