@@ -1,11 +1,7 @@
 #include "ArmatureDataManager.h"
 
-#include <json/reader.h>
-#include <json/value.h>
-
-#include <memory>
-
 #include "FileUtils.h"
+#include "JsonRead.h"
 #include "Log.h"
 #include "SpriteFrameCache.h"
 
@@ -35,28 +31,22 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFile) {
         log("armature: description not found: %s", configFile.c_str());
         return false;
     }
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value doc;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &doc, &errors) || !doc.isObject() ||
-        !doc["armatures"].isArray()) {
+    const Json::Value* armatures = nullptr;
+    if (!parseJson(text, configFile, &doc) || !(armatures = jsonArray(doc, "armatures"))) {
         log("armature: not a description: %s", configFile.c_str());
         return false;
     }
-    for (const Json::Value& a : doc["armatures"]) {
-        if (!a.isObject() || !a["name"].isString()) continue;
+    for (const Json::Value& a : *armatures) {
         ArmatureData data;
-        data.name = a["name"].asString();
-        const Json::Value& movements = a["movements"];
-        if (movements.isArray()) {
-            for (const Json::Value& m : movements) {
-                if (!m.isObject() || !m["name"].isString()) continue;
+        if (!jsonGet(a, "name", &data.name)) continue;
+        if (const Json::Value* movements = jsonArray(a, "movements")) {
+            for (const Json::Value& m : *movements) {
                 MovementData movement;
-                movement.name = m["name"].asString();
-                if (m["duration"].isNumeric()) movement.duration = m["duration"].asFloat();
-                if (movement.duration < 0) movement.duration = 0;
-                if (m["loop"].isBool()) movement.loop = m["loop"].asBool();
+                if (!jsonGet(m, "name", &movement.name)) continue;
+                jsonGet(m, "duration", &movement.duration);
+                if (!(movement.duration >= 0)) movement.duration = 0;
+                jsonGet(m, "loop", &movement.loop);
                 data.movements.push_back(movement);
             }
         }

@@ -25,4 +25,16 @@ void applyCurlDefaults(void* handle) {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
 }
 
+void applyTransferLimits(void* handle, const TransferLimits& limits) {
+    CURL* easy = static_cast<CURL*>(handle);
+    long millis =
+        limits.timeLimitMillis > 0 ? limits.timeLimitMillis : TransferLimits().timeLimitMillis;
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millis);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+}
+
+std::string bodyTooLargeText(const TransferLimits& limits) {
+    return "the body is larger than its limit of " + std::to_string(limits.maxBodyBytes) + " bytes";
+}
+
 }  // namespace engine

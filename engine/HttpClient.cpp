@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -23,14 +24,27 @@ namespace {
 struct Transfer {
     HttpRequest* request = nullptr;
     std::string url;
-    std::vector<char> body;
+    TransferLimits limits;
+    std::vector<char> body;  // never longer than limits.maxBodyBytes
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 };
 
-size_t appendBody(char* data, size_t size, size_t count, void* transfer) {
-    auto& body = static_cast<Transfer*>(transfer)->body;
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+// Answering less than it was given makes libcurl end the transfer with an
+// error; nothing may be thrown through libcurl.
+size_t appendBody(char* data, size_t size, size_t count, void* context) {
+    auto* transfer = static_cast<Transfer*>(context);
+    size_t n = size * count;
+    if (n > transfer->limits.maxBodyBytes - transfer->body.size()) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    try {
+        transfer->body.insert(transfer->body.end(), data, data + n);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return n;
 }
 
 // Shared only so that the completion can sit in a copyable function.
@@ -127,6 +141,7 @@ struct HttpClient::Worker {
         }
         curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
         applyCurlDefaults(easy);
+        applyTransferLimits(easy, transfer->limits);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
@@ -155,11 +170,17 @@ struct HttpClient::Worker {
             curl_easy_cleanup(easy);
 
             std::string error;
-            if (result != CURLE_OK) {
+            if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                error = bodyTooLargeText(transfer->limits);
+            } else if (result != CURLE_OK) {
                 error = transfer->error[0] ? transfer->error : curl_easy_strerror(result);
             } else if (code < 200 || code > 299) {
                 error = "HTTP status " + std::to_string(code);
             }
+            // A transfer cut off by a limit leaves nothing behind.
+            if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED ||
+                result == CURLE_OPERATION_TIMEDOUT)
+                std::vector<char>().swap(transfer->body);
             bool succeeded = error.empty();
             post(std::move(transfer), succeeded, code, std::move(error));
         }
@@ -191,6 +212,7 @@ void HttpClient::send(HttpRequest* request, const std::string& /*key*/) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     transfer->url = request->getUrl();
+    transfer->limits = request->getLimits();
     m_worker->add(std::move(transfer));
 }
 

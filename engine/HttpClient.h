@@ -10,7 +10,8 @@ class HttpRequest;
 // The shared asynchronous HTTP GET client on libcurl.
 //
 // send() hands a request to one worker thread, which runs every transfer under
-// way at once (redirects followed, http and https only). When a transfer ends
+// way at once (redirects followed, http and https only, each transfer within
+// its request's size and time limits). When a transfer ends
 // its completion is posted to the main thread (postToMainThread), so it runs
 // when the main thread next drains that queue, never inside send(). The
 // completion gets this client and a response; the request, and its completion

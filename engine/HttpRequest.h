@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "CurlSetup.h"
+
 namespace engine {
 
 class HttpClient;
@@ -39,6 +41,13 @@ public:
     void setTag(const std::string& tag) { m_tag = tag; }
     const std::string& getTag() const { return m_tag; }
 
+    // The bounds of this request's transfer (by default 4 MiB of body and
+    // 30 s in all); passing either fails the request.
+    void setLimits(const TransferLimits& limits) { m_limits = limits; }
+    const TransferLimits& getLimits() const { return m_limits; }
+    void setMaxBodyBytes(size_t bytes) { m_limits.maxBodyBytes = bytes; }
+    void setTimeLimitMillis(long millis) { m_limits.timeLimitMillis = millis; }
+
     // The completion as an object and its operation. The target needs
     // retain() and release(), as every reference-counted engine object has.
     template <class Target>
@@ -66,6 +75,7 @@ private:
     int m_references = 1;
     std::string m_url;
     std::string m_tag;
+    TransferLimits m_limits = TransferLimits::forRequests();
     Callback m_callback;
     std::function<void()> m_dropTarget;  // releases the target of m_callback
 };

@@ -11,8 +11,10 @@ class HttpRequest;
 // and valid only during that call. It holds a reference on its request.
 //
 // Success means the transfer finished and the server answered with a 2xx
-// status; anything else (no connection, a cut-off body, a 404) is a failure
-// with an error text. The body is kept either way.
+// status; anything else (no connection, a cut-off body, a 404, a body past
+// the request's size limit, a transfer past its time limit) is a failure with
+// an error text. The body of an error status is kept; a transfer cut off by a
+// limit leaves no body.
 class HttpResponse {
 public:
     HttpResponse(HttpRequest* request, bool succeeded, long responseCode, std::vector<char> body,

@@ -1,10 +1,11 @@
 #include "PlistValue.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <cstdlib>
 #include <cstring>
+
+#include "XmlDocument.h"
 
 namespace engine {
 namespace {
@@ -76,13 +77,13 @@ bool PlistValue::asBool() const {
     return type == Type::Bool ? boolean : asInt() != 0;
 }
 
-bool PlistValue::parse(const std::string& xml, PlistValue* out) {
+bool PlistValue::parse(const std::string& xml, PlistValue* out, const std::string& name) {
     *out = PlistValue();
     if (xml.empty() || xml.size() > 64u * 1024 * 1024) return false;
-    xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "plist", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // Sheets name the public property-list DTD in a DOCTYPE line; entities are refused.
+    XmlDoc doc = parseXmlDocument(xml.data(), xml.size(), name, XmlDtd::NoEntities);
     if (!doc) return false;
-    const xmlNode* root = xmlDocGetRootElement(doc);
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
     bool ok = false;
     if (root && isElement(root, "plist")) {
         for (const xmlNode* c = root->children; c; c = c->next) {
@@ -93,7 +94,6 @@ bool PlistValue::parse(const std::string& xml, PlistValue* out) {
             }
         }
     }
-    xmlFreeDoc(doc);
     return ok;
 }
 

@@ -25,8 +25,9 @@ struct PlistValue {
     bool asBool() const;
 
     // Parses an XML property list. False (and *out empty) when the text is not
-    // one; never throws.
-    static bool parse(const std::string& xml, PlistValue* out);
+    // one, or declares entities (logged with the name); never throws.
+    static bool parse(const std::string& xml, PlistValue* out,
+                      const std::string& name = "property list");
 };
 
 }  // namespace engine

@@ -110,7 +110,7 @@ bool SpriteFrameCache::load(const std::string& plist, std::string textureFile) {
         return false;
     }
     PlistValue doc;
-    if (!PlistValue::parse(xml, &doc) || !doc.isDict() || !doc["frames"].isDict()) {
+    if (!PlistValue::parse(xml, &doc, plist) || !doc.isDict() || !doc["frames"].isDict()) {
         log("sprite frames: not a sprite sheet: %s", plist.c_str());
         return false;
     }

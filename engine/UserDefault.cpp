@@ -1,12 +1,11 @@
 #include "UserDefault.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "FileUtils.h"
+#include "JsonRead.h"
 #include "Log.h"
 
 namespace engine {
@@ -29,20 +28,16 @@ void UserDefault::load() {
     std::string text;
     if (!FileUtils::getInstance().getContents(path, &text)) return;  // a fresh store
 
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    bool ok = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    bool ok = parseJson(text, path, &root);
     if (ok && root.isObject()) {
-        m_values = root;
+        m_values = std::move(root);
         return;
     }
     std::string aside = path + ".damaged";
     std::rename(path.c_str(), aside.c_str());
     log("settings store %s is damaged (%s); kept as %s, starting empty", path.c_str(),
-        ok ? "not an object" : errors.c_str(), aside.c_str());
+        ok ? "not an object" : "not readable JSON", aside.c_str());
 }
 
 const Json::Value* UserDefault::find(const std::string& key) {

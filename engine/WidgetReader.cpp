@@ -1,15 +1,12 @@
 #include "WidgetReader.h"
 
-#include <json/reader.h>
-#include <json/value.h>
-
 #include <cctype>
 #include <cstdlib>
-#include <memory>
 
 #include "Button.h"
 #include "FileUtils.h"
 #include "ImageView.h"
+#include "JsonRead.h"
 #include "Layout.h"
 #include "ListView.h"
 #include "Log.h"
@@ -30,29 +27,25 @@ struct Context {
 
 // Member readers: a member of another kind is reported and the default kept.
 template <class T>
-bool readMember(const Context& cx, const Json::Value& w, const char* key,
-                bool (Json::Value::*is)() const, T (Json::Value::*as)() const, const char* kind,
+bool readMember(const Context& cx, const Json::Value& w, const char* key, const char* kind,
                 T* out) {
-    const Json::Value& v = w[key];
-    if (v.isNull()) return false;
-    if (!(v.*is)()) {
-        log("ui %s: \"%s\" is not %s", cx.source.c_str(), key, kind);
-        return false;
-    }
-    *out = (v.*as)();
-    return true;
+    const Json::Value* v = jsonFind(w, key);
+    if (!v || v->isNull()) return false;
+    if (jsonGet(w, key, out)) return true;
+    log("ui %s: \"%s\" is not %s", cx.source.c_str(), key, kind);
+    return false;
 }
 
 bool readNumber(const Context& cx, const Json::Value& w, const char* key, float* out) {
-    return readMember(cx, w, key, &Json::Value::isNumeric, &Json::Value::asFloat, "a number", out);
+    return readMember(cx, w, key, "a number", out);
 }
 
 bool readBool(const Context& cx, const Json::Value& w, const char* key, bool* out) {
-    return readMember(cx, w, key, &Json::Value::isBool, &Json::Value::asBool, "true or false", out);
+    return readMember(cx, w, key, "true or false", out);
 }
 
 bool readString(const Context& cx, const Json::Value& w, const char* key, std::string* out) {
-    return readMember(cx, w, key, &Json::Value::isString, &Json::Value::asString, "a text", out);
+    return readMember(cx, w, key, "a text", out);
 }
 
 int hexDigit(char c) {
@@ -166,11 +159,8 @@ Widget* makeWidget(const Context& cx, const Json::Value& w, const std::string& t
 void applyCommon(const Context& cx, const Json::Value& w, Widget* widget) {
     std::string name;
     if (readString(cx, w, "name", &name)) widget->setName(name);
-    const Json::Value& tag = w["tag"];
-    if (tag.isInt())
-        widget->setTag(tag.asInt());
-    else if (!tag.isNull())
-        log("ui %s: \"tag\" is not a whole number", cx.source.c_str());
+    int tag = 0;
+    if (readMember(cx, w, "tag", "a whole number", &tag)) widget->setTag(tag);
 
     float x = 0, y = 0, width = 0, height = 0;
     readNumber(cx, w, "x", &x);
@@ -229,8 +219,9 @@ Widget* build(const Context& cx, const Json::Value& w, int depth) {
     Widget* widget = makeWidget(cx, w, type);
     applyCommon(cx, w, widget);
 
-    const Json::Value& children = w["children"];
-    if (children.isNull()) return widget;
+    const Json::Value* found = jsonFind(w, "children");
+    if (!found || found->isNull()) return widget;
+    const Json::Value& children = *found;
     if (!children.isArray()) {
         log("ui %s: \"children\" is not a list", cx.source.c_str());
         return widget;
@@ -271,23 +262,17 @@ Widget* WidgetReader::widgetFromFile(const std::string& file) {
 }
 
 Widget* WidgetReader::widgetFromText(const std::string& text, const std::string& source) {
-    Json::CharReaderBuilder builder;
-    builder["stackLimit"] = kMaxDepth * 2 + 8;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // Each widget level is an object inside a "children" list.
+    JsonLimits limits;
+    limits.maxDepth = kMaxDepth * 2 + 8;
     Json::Value doc;
-    std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &doc, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-    }
-    if (!parsed || !doc.isObject() || !doc["root"].isObject()) {
-        log("not a ui description: %s %s", source.c_str(), errors.c_str());
+    const Json::Value* root = nullptr;
+    if (!parseJson(text, "ui " + source, &doc, limits) || !(root = jsonObject(doc, "root"))) {
+        log("not a ui description: %s", source.c_str());
         return nullptr;
     }
     Context cx{source};
-    return build(cx, doc["root"], 0);
+    return build(cx, *root, 0);
 }
 
 }  // namespace engine

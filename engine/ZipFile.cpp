@@ -129,20 +129,29 @@ int createTemporary(int folder, std::string* name) {
     return -1;
 }
 
-bool writeEntry(zip_t* archive, const Entry& entry, int folder) {
+enum class Written { Whole, Failed, PastStatedSize };
+
+Written writeEntry(zip_t* archive, const Entry& entry, int folder) {
     std::string temporary;
     Fd out(createTemporary(folder, &temporary));
-    if (out.get() < 0) return false;
+    if (out.get() < 0) return Written::Failed;
 
     std::unique_ptr<zip_file_t, EntryCloser> in(zip_fopen_index(archive, entry.index, 0));
     bool ok = in != nullptr;
     std::vector<char> buffer(64 * 1024);
     zip_uint64_t total = 0;
+    bool pastStatedSize = false;
     while (ok) {
         // libzip answers -1 for a damaged stream and for a checksum mismatch at the end.
         zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
         if (n <= 0) {
             ok = n == 0;
+            break;
+        }
+        // The stated size is all an entry may write: a lying one stops here.
+        if (static_cast<zip_uint64_t>(n) > entry.size - total) {
+            pastStatedSize = true;
+            ok = false;
             break;
         }
         ok = writeAll(out.get(), buffer.data(), static_cast<size_t>(n));
@@ -154,12 +163,13 @@ bool writeEntry(zip_t* archive, const Entry& entry, int folder) {
     if (ok && ::renameat(folder, temporary.c_str(), folder, entry.parts.back().c_str()) != 0)
         ok = false;
     if (!ok) ::unlinkat(folder, temporary.c_str(), 0);
-    return ok;
+    return ok ? Written::Whole : pastStatedSize ? Written::PastStatedSize : Written::Failed;
 }
 
 }  // namespace
 
-bool ZipFile::extractAll(const std::string& zipPath, const std::string& folder) {
+bool ZipFile::extractAll(const std::string& zipPath, const std::string& folder,
+                         const ZipLimits& limits) {
     int error = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(
         zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
@@ -171,11 +181,18 @@ bool ZipFile::extractAll(const std::string& zipPath, const std::string& folder) 
     // Every name is checked before the first byte is written.
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     std::vector<Entry> entries(count > 0 ? static_cast<size_t>(count) : 0);
+    zip_uint64_t stated = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!readEntry(archive.get(), i, &entries[i])) {
             log("unzip: refused entry \"%s\" of %s", entries[i].name.c_str(), zipPath.c_str());
             return false;
         }
+        if (entries[i].size > limits.maxTotalBytes - stated) {
+            log("unzip: %s states more than %llu bytes in all; refused", zipPath.c_str(),
+                static_cast<unsigned long long>(limits.maxTotalBytes));
+            return false;
+        }
+        stated += entries[i].size;
     }
 
     if (!FileUtils::getInstance().createDirectory(folder)) {
@@ -195,7 +212,14 @@ bool ZipFile::extractAll(const std::string& zipPath, const std::string& folder) 
                 folder.c_str());
             return false;
         }
-        if (!entry.isDirectory && !writeEntry(archive.get(), entry, dir.get())) {
+        if (entry.isDirectory) continue;
+        Written written = writeEntry(archive.get(), entry, dir.get());
+        if (written == Written::PastStatedSize) {
+            log("unzip: \"%s\" of %s inflates past its stated %llu bytes; refused",
+                entry.name.c_str(), zipPath.c_str(), static_cast<unsigned long long>(entry.size));
+            return false;
+        }
+        if (written != Written::Whole) {
             log("unzip: cannot write \"%s\" into %s", entry.name.c_str(), folder.c_str());
             return false;
         }

@@ -56,9 +56,16 @@ if [ -d tests/fuzz ]; then
     [ -x "$target" ] || continue
     corpus="tests/fuzz/corpus/$(basename "$target")"
     mkdir -p "build-fuzz/corpus/$(basename "$target")"
-    "$target" -max_total_time=60 -print_final_stats=0 \
-      "build-fuzz/corpus/$(basename "$target")" $( [ -d "$corpus" ] && echo "$corpus" )
-    echo "fuzzed $(basename "$target") for 60 s without a finding"
+    log="build-fuzz/$(basename "$target").log"
+    if ! "$target" -max_total_time=60 -print_final_stats=0 \
+      "build-fuzz/corpus/$(basename "$target")" $( [ -d "$corpus" ] && echo "$corpus" ) \
+      >"$log" 2>&1; then
+      tail -n 40 "$log"
+      echo "finding in $(basename "$target"): full output in $log"
+      exit 1
+    fi
+    echo "fuzzed $(basename "$target") for 60 s without a finding" \
+      "($(grep -o 'cov: [0-9]*' "$log" | tail -n 1 || true) edges; output in $log)"
   done
 fi
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,7 @@ namespace {
 using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using engine::TransferLimits;
 
 struct Outcome {
     bool done = false;
@@ -84,6 +87,39 @@ protected:
             m_slowCv.wait(lock, [this] { return m_slowReleased; });
             res.set_content("late", "text/plain");
         });
+        s.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "application/zip", [](size_t, httplib::DataSink& sink) {
+                    static const std::string chunk(64 * 1024, 'e');
+                    return sink.write(chunk.data(), chunk.size());  // false once the client is gone
+                });
+        });
+        s.Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 's'), "text/plain");
+        });
+        s.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            auto body = std::make_shared<std::string>(std::stoul(req.matches[1]), 'c');
+            res.set_chunked_content_provider(
+                "text/plain", [body](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= body->size()) {
+                        sink.done();
+                        return true;
+                    }
+                    size_t n = std::min<size_t>(1000, body->size() - offset);
+                    return sink.write(body->data() + offset, n);
+                });
+        });
+        // Two bytes every 200 ms, for ever: never slow enough for libcurl's
+        // stall detection, so only the overall time limit ends it.
+        s.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                std::unique_lock<std::mutex> lock(m_slowMutex);
+                if (m_slowCv.wait_for(lock, std::chrono::milliseconds(200),
+                                      [this] { return m_slowReleased; }))
+                    return false;
+                return sink.write("tt", 2);
+            });
+        });
         m_server.start();
     }
 
@@ -99,10 +135,12 @@ protected:
     }
 
     // Sends a GET the usual way (create, send, release) and keeps its outcome.
-    std::shared_ptr<Outcome> get(const std::string& url, const std::string& tag = "") {
+    std::shared_ptr<Outcome> get(const std::string& url, const std::string& tag = "",
+                                 const TransferLimits& limits = TransferLimits::forRequests()) {
         auto outcome = std::make_shared<Outcome>();
         auto* request = new HttpRequest();
         request->setUrl(url);
+        request->setLimits(limits);
         request->setTag(tag);
         request->setResponseCallback([outcome](HttpClient*, HttpResponse* response) {
             outcome->done = true;
@@ -209,6 +247,51 @@ TEST_F(HttpClientTest, ASlowTransferDoesNotHoldBackOthers) {
     releaseSlow();
     ASSERT_TRUE(drainUntil([&] { return slow->done; }));
     EXPECT_EQ(slow->body, "late");
+}
+
+// A body past its cap ends the transfer as a failure, whether its length was
+// announced or not, and no part of it is handed on.
+TEST_F(HttpClientTest, ABodyPastItsCapFailsAndLeavesNothing) {
+    struct Case {
+        std::string path;
+        size_t cap;
+        bool succeeded;
+        size_t bodySize;
+    };
+    const size_t standard = TransferLimits::forRequests().maxBodyBytes;
+    const std::vector<Case> cases = {
+        {"/endless", standard, false, 0},    {"/sized/5000", 4999, false, 0},
+        {"/sized/5000", 5000, true, 5000},   {"/chunked/5000", 4999, false, 0},
+        {"/chunked/5000", 5000, true, 5000},
+    };
+    EXPECT_EQ(standard, 4u * 1024 * 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " within " + std::to_string(c.cap));
+        TransferLimits limits;
+        limits.maxBodyBytes = c.cap;
+        auto outcome = get(m_server.url(c.path), "", limits);
+        ASSERT_TRUE(drainUntil([&] { return outcome->done; }));
+        EXPECT_EQ(outcome->succeeded, c.succeeded);
+        EXPECT_EQ(outcome->body.size(), c.bodySize);
+        if (!c.succeeded)
+            EXPECT_EQ(outcome->error,
+                      "the body is larger than its limit of " + std::to_string(c.cap) + " bytes");
+    }
+}
+
+TEST_F(HttpClientTest, ATrickledBodyEndsAtTheTimeLimit) {
+    TransferLimits limits;
+    limits.timeLimitMillis = 1000;
+    auto outcome = get(m_server.url("/trickle"), "", limits);
+    ASSERT_TRUE(testing_support::waitFor(
+        [&] {
+            engine::drainMainThreadQueue();
+            return outcome->done;
+        },
+        60000));
+    EXPECT_FALSE(outcome->succeeded);
+    EXPECT_NE(outcome->error.find("timed out"), std::string::npos) << outcome->error;
+    EXPECT_TRUE(outcome->body.empty());
 }
 
 }  // namespace

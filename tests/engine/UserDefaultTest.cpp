@@ -63,8 +63,11 @@ TEST(UserDefaultTest, ValueOfAnotherKindAnswersDefault) {
 }
 
 TEST(UserDefaultTest, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
-    for (const char* damaged : {"{\"a\": 1", "not json at all", "[1, 2]", "\x01\x02\xff"}) {
-        SCOPED_TRACE(damaged);
+    for (const std::string& damaged :
+         {std::string("{\"a\": 1"), std::string("not json at all"), std::string("[1, 2]"),
+          std::string("\x01\x02\xff"), std::string("{\"a\": 1} extra"), std::string(100000, '['),
+          "{\"a\": " + std::string(100000, '{')}) {
+        SCOPED_TRACE(damaged.substr(0, 20));
         TempDir dir;
         dir.write("UserDefault.json", damaged);
         LogCapture log;

@@ -134,4 +134,59 @@ TEST_F(ZipFileTest, FailsForMissingAndNonZipFiles) {
     EXPECT_FALSE(fs::exists(out()));
 }
 
+// Writes a little-endian 32-bit value into the bytes.
+void put32(std::string* bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) (*bytes)[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// Makes every header of the archive state that uncompressed size: the local
+// header (offset 22) and the central directory (offset 24) agree, so the
+// archive stays consistent and only the size lies.
+std::string withStatedSize(std::string bytes, uint32_t size) {
+    const std::string local("PK\x03\x04", 4), central("PK\x01\x02", 4);
+    size_t patched = 0;
+    for (size_t at = bytes.find(local); at != std::string::npos; at = bytes.find(local, at + 4)) {
+        put32(&bytes, at + 22, size);
+        ++patched;
+    }
+    for (size_t at = bytes.find(central); at != std::string::npos;
+         at = bytes.find(central, at + 4)) {
+        put32(&bytes, at + 24, size);
+        ++patched;
+    }
+    EXPECT_EQ(patched, 2u);
+    return bytes;
+}
+
+TEST_F(ZipFileTest, AnEntryThatInflatesPastItsStatedSizeIsCutOffAndRefused) {
+    // 8 MiB of zeros deflate to a few kilobytes; the headers say 1 KiB.
+    std::string bytes = testing_support::zipBytes({{"bomb.bin", std::string(8 << 20, '\0')}});
+    m_dir.write("pack.zip", withStatedSize(bytes, 1024));
+    EXPECT_FALSE(engine::ZipFile::extractAll(m_dir.file("pack.zip"), out()));
+    EXPECT_TRUE(m_log.contains("\"bomb.bin\" of " + m_dir.file("pack.zip") +
+                               " inflates past its stated 1024 bytes; refused"));
+    EXPECT_TRUE(listTree(out()).empty());
+
+    // The same archive with its true size extracts.
+    m_dir.write("pack.zip", bytes);
+    ASSERT_TRUE(engine::ZipFile::extractAll(m_dir.file("pack.zip"), out()));
+    EXPECT_EQ(fs::file_size(out() + "bomb.bin"), 8u << 20);
+}
+
+TEST_F(ZipFileTest, AnArchiveStatingMoreThanTheLimitIsRefusedBeforeAnythingIsWritten) {
+    engine::ZipLimits limits;
+    EXPECT_EQ(limits.maxTotalBytes, 512u << 20);
+    limits.maxTotalBytes = 1000;
+    std::string atLimit =
+        archive({{"a.txt", std::string(600, 'a')}, {"b.txt", std::string(400, 'b')}});
+    ASSERT_TRUE(engine::ZipFile::extractAll(atLimit, out(), limits));
+    EXPECT_EQ(fs::file_size(out() + "b.txt"), 400u);
+
+    std::string past =
+        archive({{"c.txt", std::string(600, 'c')}, {"d.txt", std::string(401, 'd')}});
+    EXPECT_FALSE(engine::ZipFile::extractAll(past, out(), limits));
+    EXPECT_TRUE(m_log.contains("states more than 1000 bytes in all; refused"));
+    EXPECT_FALSE(fs::exists(out() + "c.txt"));
+}
+
 }  // namespace

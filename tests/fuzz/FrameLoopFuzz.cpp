@@ -7,17 +7,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "CommandTable.h"
 #include "FrameReceiver.h"
 #include "ISvrNetEvent.h"
+#include "Log.h"
 #include "MyMutex.h"
 
 namespace {
 
 class TouchingListener : public ISvrNetEvent {
 public:
-    void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) override {
+    void onGameserverMsg(MsgHead head,
+                         std::unique_ptr<google::protobuf::MessageLite> message) override {
         sink += static_cast<uint32_t>(head.cmdId) + message->ByteSizeLong();
     }
     void onDecodeError(MsgHead head) override { sink += static_cast<uint32_t>(head.cmdId); }
@@ -33,10 +36,12 @@ public:
 
 }  // namespace
 
-// The frame loop writes a line to standard output for every error frame; at
-// fuzzing speed that would flood the test log.
+// The frame loop writes a line to standard output for every error frame, and
+// the engine's log takes one for every body without its required fields; at
+// fuzzing speed either would flood the run's log.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::freopen("/dev/null", "w", stdout)) return 1;
+    engine::setLogSink([](const std::string&) {});
     return 0;
 }
 

@@ -23,6 +23,23 @@ const char* const kCells[kBoardHeight] = {
     ".H.H.",  // 0
 };
 
+// getHubByPos of every cell, laid out as above; - is 255. It is read by column and row, so
+// it names a junction only on the cells that are one.
+const char* const kHubByPos[kBoardHeight] = {
+    "--9--",  // 11
+    "37977",  // 10
+    "--9--",  // 9
+    "--9--",  // 8
+    "--9--",  // 7
+    "26966",  // 6
+    "15855",  // 5
+    "--9--",  // 4
+    "--9--",  // 3
+    "--9--",  // 2
+    "04944",  // 1
+    "--9--",  // 0
+};
+
 TEST(CellRulesTest, EveryCellPredicateOverTheWholeBoard) {
     for (int x = 0; x < kBoardWidth; ++x) {
         for (int y = 0; y < kBoardHeight; ++y) {
@@ -33,7 +50,11 @@ TEST(CellRulesTest, EveryCellPredicateOverTheWholeBoard) {
             EXPECT_EQ(CChessLogic::IsBarback(x, y), c == 'C');
             EXPECT_EQ(CChessLogic::NotOnRail(x, y), c == 'H' || c == 'C' || c == '.');
             EXPECT_EQ(CChessLogic::inTheHub(x, y), hub);
-            EXPECT_EQ(CChessLogic::getHubByPos(x, y), hub ? c - '0' : 255);
+            const char index = kHubByPos[kBoardHeight - 1 - y][x];
+            EXPECT_EQ(CChessLogic::getHubByPos(x, y), index == '-' ? 255 : index - '0');
+            if (hub) {
+                EXPECT_EQ(index, c);
+            }
         }
     }
 }

@@ -306,6 +306,19 @@ TEST(MovePathTest, PiecesThatMayNotMoveReachNothing) {
     EXPECT_FALSE(rules.MoveChess(board, 0, 1, 0, 2, true));
 }
 
+TEST(MovePathTest, AnEngineerNeverReachesItsOwnCell) {
+    ScopedOwnColor colors(kOwn, kOther);
+    CChessLogic rules;
+    // A cell whose state says empty under a piece: the railway search must still not lead
+    // the engineer round the board back onto its own cell.
+    Picture p = parse(emptyWith("...E.", 1));
+    p.board[3][1].state = CELL_EMPTY;
+    std::vector<int> out;
+    ASSERT_TRUE(rules.getChessPath(p.board, 3, 1, out));
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0x31), 0);
+    EXPECT_FALSE(rules.MoveChess(p.board, 3, 1, 3, 1, true));
+}
+
 TEST(MovePathTest, RulesFollowTheOwnColourOfTheGlobalState) {
     CChessLogic rules;
     const Picture p = parse(emptyWith("P*k..", 1));  // P red, k blue

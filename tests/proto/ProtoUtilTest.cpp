@@ -206,7 +206,9 @@ TEST(ProtoUtil, BadGzipBodiesAreDecodeErrorsEvenForAllOptionalMessages) {
         {"corrupt data", corrupt},
         {"wrong checksum", badCrc},
         {"bytes after the end of the stream", good + "xyz"},
-        {"two streams", good + good},
+        {"zeros after the end of the stream", good + std::string(8, '\0')},
+        {"a second member cut short", good + good.substr(0, good.size() - 3)},
+        {"a zlib stream after the member", good + compress(plain, 15)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,6 +216,22 @@ TEST(ProtoUtil, BadGzipBodiesAreDecodeErrorsEvenForAllOptionalMessages) {
         EXPECT_FALSE(parseGz(msg, c.body));
         EXPECT_FALSE(msg.has_pointsrank());
     }
+}
+
+// Several gzip members in a row are one valid gzip body: their contents join.
+TEST(ProtoUtil, ConcatenatedGzipMembersJoinWithinTheCap) {
+    const std::string plain = serializeRequest(coinRanking(20));
+    const size_t cut = plain.size() / 3;  // members need not end on a field
+    const std::string members =
+        gzip(plain.substr(0, cut)) + gzip("") + gzip(plain.substr(cut, cut)) + gzip(plain.substr(2 * cut));
+    rank::Rsp_CoinRankList list;
+    ASSERT_TRUE(parseGz(list, members));
+    EXPECT_EQ(serializeRequest(list), plain);
+
+    rank::Rsp_CoinRankList capped;
+    EXPECT_TRUE(parseGz(capped, members, plain.size()));
+    EXPECT_FALSE(parseGz(capped, members, plain.size() - 1)) << "the cap counts every member";
+    EXPECT_FALSE(parseGz(capped, gzip(plain) + gzip(plain), plain.size() * 2 - 1));
 }
 
 TEST(ProtoUtil, GzipBodyOverTheCapIsRefused) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 namespace testing_support {
@@ -84,6 +85,12 @@ size_t TestGameServer::count(uint32_t cmdId) const {
     return n;
 }
 
+bool TestGameServer::waitForConnection(int n, int limitMillis) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_accepted.wait_for(lock, std::chrono::milliseconds(limitMillis),
+                               [&] { return m_connections >= n; });
+}
+
 bool TestGameServer::clientGone() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_clientGone;
@@ -110,6 +117,7 @@ void TestGameServer::serve() {
                 m_clientFd = fd;
                 m_clientGone = false;
                 ++m_connections;
+                m_accepted.notify_all();
             }
         }
         if (client >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR))) onReadable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,6 +51,11 @@ public:
     size_t count(uint32_t cmdId) const;
     // Connections accepted so far.
     int connections() const { return m_connections; }
+    // Waits up to the limit until the n-th connection has been accepted, so
+    // that what the test sends next goes to that client. A client's connect
+    // completes in the kernel before this server has accepted it: a test that
+    // acts on the client's word alone races with the accept.
+    bool waitForConnection(int n, int limitMillis = 5000) const;
     // Whether the current client has closed its end (or there is none).
     bool clientGone() const;
     // Whether a client sent a frame whose length is impossible.
@@ -68,6 +74,7 @@ private:
     std::atomic<bool> m_answerHeartbeats{true};
     std::atomic<bool> m_paused{false};
     std::atomic<int> m_connections{0};
+    mutable std::condition_variable m_accepted;  // with m_mutex
     std::atomic<bool> m_badFrame{false};
 
     mutable std::mutex m_mutex;  // guards everything below

@@ -17,9 +17,11 @@ namespace {
 // zlib's window bits plus 16: accept the gzip wrapper and nothing else.
 constexpr int kGzipOnlyWindowBits = MAX_WBITS + 16;
 
-// Inflates one whole gzip stream into `out`. The protobuf gzip stream is not
-// used here: it reports input that ends inside the stream as a clean end, so a
-// truncated body would parse as whatever came before the cut.
+// Inflates a whole gzip body into `out`: one gzip member or several in a row
+// (concatenated members are valid gzip), all together at most `maxInflated`
+// bytes, the last one ending exactly at the end of the input. The protobuf gzip
+// stream is not used here: it reports input that ends inside the stream as a
+// clean end, so a truncated body would parse as whatever came before the cut.
 bool inflateGzip(const void* data, std::size_t size, std::size_t maxInflated, std::string& out) {
     out.clear();
     if (size == 0 || size > UINT_MAX) {
@@ -34,12 +36,12 @@ bool inflateGzip(const void* data, std::size_t size, std::size_t maxInflated, st
 
     char chunk[16384];
     int rc = Z_OK;
-    while (rc == Z_OK) {
+    for (;;) {
         zs.next_out = reinterpret_cast<Bytef*>(chunk);
         zs.avail_out = sizeof chunk;
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) {
-            break;  // bad data, or Z_BUF_ERROR: the input ended inside the stream
+            break;  // bad data, or Z_BUF_ERROR: the input ended inside a member
         }
         const std::size_t produced = sizeof chunk - zs.avail_out;
         if (produced > maxInflated - out.size()) {
@@ -47,8 +49,17 @@ bool inflateGzip(const void* data, std::size_t size, std::size_t maxInflated, st
             break;
         }
         out.append(chunk, produced);
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in == 0) {
+                break;
+            }
+            // Another member follows; whatever is not one is a data error.
+            if (inflateReset(&zs) != Z_OK) {
+                rc = Z_STREAM_ERROR;
+                break;
+            }
+        }
     }
-    // Bytes after the end of the stream are not part of the body.
     const bool ok = rc == Z_STREAM_END && zs.avail_in == 0;
     inflateEnd(&zs);
     if (!ok) {

@@ -29,9 +29,10 @@ bool parsePartialFromString(google::protobuf::MessageLite& msg, const std::strin
 // grown into memory.
 constexpr std::size_t kMaxInflatedBodySize = 4 * 1024 * 1024;
 
-// The body of a frame flagged as compressed: `data` must be one complete gzip
-// stream (gzip format only; zlib or raw deflate data is refused), inflating to at
-// most `maxInflated` bytes, with nothing after the end of the stream. The
+// The body of a frame flagged as compressed: `data` must be complete gzip data,
+// one member or several concatenated (gzip format only; zlib or raw deflate data
+// is refused), inflating to at most `maxInflated` bytes in all, with nothing
+// after the end of the last member. The
 // inflated bytes then go through the full parse (required fields checked at every
 // depth, every byte consumed). False on any failure, so a bad, truncated,
 // zlib-format or oversized body is a decode error even for a message whose fields

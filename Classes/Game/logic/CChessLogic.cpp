@@ -1,7 +1,9 @@
 #include "CChessLogic.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "ChessCoord.h"
@@ -9,20 +11,18 @@
 
 namespace {
 
+using Board = const tagChessItem (*)[kBoardHeight];
+
 const int kHubCount = 10;
 const unsigned char kNoHub = 255;
-// One check records at most 15 paths (on an empty board); the store starts with room for
-// twice that and grows rather than overflow.
-const int kCandidateLists = 30;
-// Longer than any path on the board: the best length before a candidate is found.
-const size_t kNoLength = 255;
+const int kCellCount = kBoardWidth * kBoardHeight;
 
 const ChessPoint kHeadquarters[] = {{1, 0}, {3, 0}, {1, 11}, {3, 11}};
 const ChessPoint kCamps[] = {{1, 2}, {3, 2}, {2, 3}, {1, 4}, {3, 4},
                              {1, 7}, {3, 7}, {2, 8}, {1, 9}, {3, 9}};
 
 // The junctions in index order, with the directions in which the railway leaves them.
-const tagHub kHubTable[kHubCount] = {
+constexpr tagHub kHubTable[kHubCount] = {
     // x, y, up, down, left, right
     {0, 1, true, false, false, true}, {0, 5, true, true, false, true},
     {0, 6, true, true, false, true},  {0, 10, false, true, false, true},
@@ -39,24 +39,10 @@ struct Step {
 // The neighbour steps in the order in which they are tried.
 const Step kSteps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
-// The straight runs along the railway, in the order in which they are tried.
-const Step kRuns[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-
-// The engineer's walks from a junction: the direction flag they need, the step, the most cells
-// they take and the direction the search continues in from the next junction.
-struct Walk {
-    bool tagHub::*open;
-    Step step;
-    int maxCells;
-    int direction;
-};
-
-const Walk kWalks[] = {
-    {&tagHub::up, {0, 1}, 11, DIRECTION_UP},
-    {&tagHub::down, {0, -1}, 11, DIRECTION_DOWN},
-    {&tagHub::right, {1, 0}, 4, DIRECTION_RIGHT},
-    {&tagHub::left, {-1, 0}, 4, DIRECTION_LEFT},
-};
+// The railway directions in the order in which runs and the engineer's search try them: up,
+// down, right, left. The order decides which of several shortest paths an engineer takes.
+const int kRunCount = 4;
+constexpr Step kRuns[kRunCount] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 
 // Placement: the highest row a piece of the code may come to.
 struct RowLimit {
@@ -70,6 +56,27 @@ ChessPoint cellAt(int x, int y) {
     return {static_cast<unsigned char>(x), static_cast<unsigned char>(y)};
 }
 
+// Cells as one index, x * kBoardHeight + y: the index order is the order by x, then y.
+constexpr int indexOf(int x, int y) {
+    return x * kBoardHeight + y;
+}
+
+ChessPoint pointOf(int index) {
+    return cellAt(index / kBoardHeight, index % kBoardHeight);
+}
+
+const tagChessItem& itemAt(Board board, int index) {
+    return board[index / kBoardHeight][index % kBoardHeight];
+}
+
+bool holdsPiece(const tagChessItem& cell) {
+    return cell.state != CELL_EMPTY;
+}
+
+bool isEnemy(const tagChessItem& cell, int own) {
+    return holdsPiece(cell) && cell.color != own;
+}
+
 template <size_t N>
 bool contains(const ChessPoint (&cells)[N], int x, int y) {
     for (const ChessPoint& c : cells) {
@@ -80,25 +87,213 @@ bool contains(const ChessPoint (&cells)[N], int x, int y) {
     return false;
 }
 
+constexpr bool onBoard(int x, int y) {
+    return x >= 0 && x < kBoardWidth && y >= 0 && y < kBoardHeight;
+}
+
+constexpr bool offRail(int x, int y) {
+    const bool middleColumns = x >= 1 && x <= 3;
+    return (middleColumns && y >= 2 && y <= 4) || (middleColumns && y >= 7 && y <= 9) || y < 1 ||
+           y > 10;
+}
+
+constexpr unsigned char hubIndex(int x, int y) {
+    if (x == 2) {
+        return y == 5 ? 8 : 9;
+    }
+    int first = 0;
+    switch (y) {
+        case 1:
+            first = 0;
+            break;
+        case 5:
+            first = 1;
+            break;
+        case 6:
+            first = 2;
+            break;
+        case 10:
+            first = 3;
+            break;
+        default:
+            return kNoHub;
+    }
+    return static_cast<unsigned char>(x == 0 ? first : first + 4);
+}
+
+constexpr bool isHub(int x, int y) {
+    const unsigned char index = hubIndex(x, y);
+    return index != kNoHub && kHubTable[index].x == x && kHubTable[index].y == y;
+}
+
 // Columns 1 and 3 have no road and no railway between the halves.
-bool crossesMountain(int x, int y, int dx, int dy) {
+constexpr bool crossesMountain(int x, int y, int dx, int dy) {
     return dx == 0 && (x == 1 || x == 3) && ((y == 5 && dy == 1) || (y == 6 && dy == -1));
 }
 
-// The k-th cell of a straight run along the railway from (x, y); false once the run has left
-// the board or the railway. A run across the mountains finds nothing.
-bool runCell(int x, int y, const Step& run, int k, ChessPoint& cell) {
-    if (crossesMountain(x, y, run.dx, run.dy)) {
-        return false;
+// The railway as a graph: for each cell the next railway cell in each run direction (-1 for
+// none, and for every direction of a cell off the railway) and whether it is a junction.
+struct RailMap {
+    signed char next[kCellCount][kRunCount];
+    bool hub[kCellCount];
+};
+
+constexpr RailMap buildRailMap() {
+    RailMap map{};
+    for (int x = 0; x < kBoardWidth; ++x) {
+        for (int y = 0; y < kBoardHeight; ++y) {
+            const int cell = indexOf(x, y);
+            map.hub[cell] = isHub(x, y);
+            for (int d = 0; d < kRunCount; ++d) {
+                const int nx = x + kRuns[d].dx;
+                const int ny = y + kRuns[d].dy;
+                const bool linked = !offRail(x, y) && onBoard(nx, ny) && !offRail(nx, ny) &&
+                                    !crossesMountain(x, y, kRuns[d].dx, kRuns[d].dy);
+                map.next[cell][d] = static_cast<signed char>(linked ? indexOf(nx, ny) : -1);
+            }
+        }
     }
-    const int cx = x + run.dx * k;
-    const int cy = y + run.dy * k;
-    if (!ChessCoord::isOnBoard(cx, cy) || CChessLogic::NotOnRail(cx, cy)) {
-        return false;
-    }
-    cell = cellAt(cx, cy);
-    return true;
+    return map;
 }
+
+constexpr RailMap kRail = buildRailMap();
+
+// What a move along the railway does at a cell: go on over it, end on it, or stop before it.
+enum RailCell { RAIL_STOPS, RAIL_GOES_ON, RAIL_ENDS_ON };
+
+// A straight run from the start (one that has passed no junction): its first cell, one step
+// away, must be empty; later it goes on over empty cells and ends on an opponent's piece of
+// unknown rank; a piece whose code it sees stops it.
+RailCell straightRunCell(const tagChessItem& item, bool firstCell) {
+    if (firstCell ? holdsPiece(item) : item.code != CHESS_NONE) {
+        return RAIL_STOPS;
+    }
+    return holdsPiece(item) ? RAIL_ENDS_ON : RAIL_GOES_ON;
+}
+
+// An engineer that has passed a junction goes on over empty cells and ends on any piece.
+RailCell turnedCell(const tagChessItem& item) {
+    return holdsPiece(item) ? RAIL_ENDS_ON : RAIL_GOES_ON;
+}
+
+// The straight run from the railway cell start in run direction d: hands each cell it takes,
+// in order, to take, which answers whether the run goes on.
+template <typename Take>
+void walkRun(Board board, int start, int d, Take take) {
+    bool first = true;
+    for (int cell = kRail.next[start][d]; cell >= 0; cell = kRail.next[cell][d]) {
+        const RailCell what = straightRunCell(itemAt(board, cell), first);
+        if (what == RAIL_STOPS || !take(cell) || what == RAIL_ENDS_ON) {
+            return;
+        }
+        first = false;
+    }
+}
+
+// Hands reach each cell one step away along a road or through a camp's diagonal, in
+// step-table order.
+template <typename Reach>
+void forEachStep(Board board, int x, int y, int own, Reach reach) {
+    const bool fromCamp = contains(kCamps, x, y);
+    for (const Step& step : kSteps) {
+        const int nx = x + step.dx;
+        const int ny = y + step.dy;
+        if (!onBoard(nx, ny) || crossesMountain(x, y, step.dx, step.dy)) {
+            continue;
+        }
+        const tagChessItem& cell = board[nx][ny];
+        const bool orthogonal = std::abs(step.dx) + std::abs(step.dy) == 1;
+        bool reached;
+        if (contains(kCamps, nx, ny)) {
+            // A camp shelters its piece: only an empty one can be entered, from any side.
+            reached = !holdsPiece(cell);
+        } else {
+            reached = (fromCamp || orthogonal) && (!holdsPiece(cell) || isEnemy(cell, own));
+        }
+        if (reached) {
+            reach(cellAt(nx, ny));
+        }
+    }
+}
+
+// The engineer's railway moves from start: a breadth-first search over the railway cells that
+// tries the run directions in order at every cell, so the first path it finds to a cell is the
+// shortest that turns earliest in that order. Until it has passed a junction the engineer
+// follows the rules of a straight run; the start itself is never entered again.
+class RailSearch {
+public:
+    RailSearch(Board board, int start, int own) : m_board(board), m_start(start), m_own(own) {
+        std::memset(m_from, -1, sizeof m_from);
+        std::memset(m_reached, 0, sizeof m_reached);
+    }
+
+    // Searches until the cell target is reached, or everything for a target of -1. The
+    // target's piece is not looked at beyond the rules of the railway: the move check has
+    // judged it.
+    bool run(int target) {
+        signed char queue[kCellCount];
+        int head = 0;
+        int tail = 0;
+        m_from[m_start] = static_cast<signed char>(m_start);
+        m_turned[m_start] = kRail.hub[m_start];
+        queue[tail++] = static_cast<signed char>(m_start);
+        while (head < tail) {
+            const int from = queue[head++];
+            const bool turned = m_turned[from];
+            for (int d = 0; d < kRunCount; ++d) {
+                const int cell = kRail.next[from][d];
+                if (cell < 0 || m_from[cell] >= 0) {
+                    continue;
+                }
+                const tagChessItem& item = itemAt(m_board, cell);
+                const RailCell what =
+                    turned ? turnedCell(item) : straightRunCell(item, from == m_start);
+                if (what == RAIL_STOPS) {
+                    continue;
+                }
+                if (cell == target) {
+                    m_from[cell] = static_cast<signed char>(from);
+                    return true;
+                }
+                if (what == RAIL_ENDS_ON) {
+                    if (isEnemy(item, m_own)) {
+                        m_from[cell] = static_cast<signed char>(from);
+                        m_reached[cell] = true;
+                    }
+                    continue;
+                }
+                m_from[cell] = static_cast<signed char>(from);
+                m_turned[cell] = turned || kRail.hub[cell];
+                m_reached[cell] = true;
+                queue[tail++] = static_cast<signed char>(cell);
+            }
+        }
+        return false;
+    }
+
+    // After a search to the end: the cells the engineer can move to.
+    bool reached(int cell) const { return m_reached[cell]; }
+
+    // After a search that reached target: appends its path, the cells after the start up to
+    // and including the target.
+    void appendPath(int target, std::vector<ChessPoint>& path) const {
+        const size_t first = path.size();
+        for (int cell = target; cell != m_start; cell = m_from[cell]) {
+            path.push_back(pointOf(cell));
+        }
+        std::reverse(path.begin() + static_cast<std::ptrdiff_t>(first), path.end());
+    }
+
+private:
+    Board m_board;
+    int m_start;
+    int m_own;
+    // The cell before each cell on the path found to it; -1 for a cell not reached yet.
+    signed char m_from[kCellCount];
+    // Whether that path has passed a junction (set with m_from for the cells searched on).
+    bool m_turned[kCellCount];
+    bool m_reached[kCellCount];
+};
 
 bool exceedsRowLimit(unsigned char code, int toRow) {
     for (const RowLimit& limit : kRowLimits) {
@@ -119,8 +314,7 @@ bool UninByChessPoint(const ChessPoint& a, const ChessPoint& b) {
     return a == b;
 }
 
-CChessLogic::CChessLogic()
-    : m_hubs(), m_vCandidates(kCandidateLists), m_nCandidateNum(0), m_nMyColor(0) {}
+CChessLogic::CChessLogic() : m_nMyColor(0) {}
 
 CChessLogic::~CChessLogic() = default;
 
@@ -133,22 +327,19 @@ bool CChessLogic::IsBarback(int x, int y) {
 }
 
 bool CChessLogic::NotOnRail(int x, int y) {
-    const bool middleColumns = x >= 1 && x <= 3;
-    return (middleColumns && y >= 2 && y <= 4) || (middleColumns && y >= 7 && y <= 9) || y < 1 ||
-           y > 10;
+    return offRail(x, y);
 }
 
 bool CChessLogic::inTheHub(int x, int y) {
-    return getHubByPos(x, y) != kNoHub;
+    return isHub(x, y);
 }
 
 unsigned char CChessLogic::getHubByPos(int x, int y) {
-    for (int i = 0; i < kHubCount; ++i) {
-        if (kHubTable[i].x == x && kHubTable[i].y == y) {
-            return static_cast<unsigned char>(i);
-        }
-    }
-    return kNoHub;
+    return hubIndex(x, y);
+}
+
+bool CChessLogic::codeMayMove(unsigned char code) {
+    return code != CHESS_NONE && code != CHESS_DILEI;
 }
 
 bool CChessLogic::AbleMove(int color, const tagChessItem board[kBoardWidth][kBoardHeight], int x,
@@ -157,8 +348,7 @@ bool CChessLogic::AbleMove(int color, const tagChessItem board[kBoardWidth][kBoa
         return false;
     }
     const tagChessItem& piece = board[x][y];
-    return piece.color == color && piece.code != CHESS_NONE && !IsHeadquarters(x, y) &&
-           piece.code != CHESS_DILEI;
+    return piece.color == color && codeMayMove(piece.code) && !IsHeadquarters(x, y);
 }
 
 bool CChessLogic::swapChess(tagChessItem board[kBoardWidth][kBoardHeight], int x1, int y1, int x2,
@@ -184,150 +374,6 @@ bool CChessLogic::swapChess(tagChessItem board[kBoardWidth][kBoardHeight], int x
     return true;
 }
 
-void CChessLogic::initHub() {
-    std::copy(std::begin(kHubTable), std::end(kHubTable), m_hubs);
-    for (std::vector<ChessPoint>& list : m_vCandidates) {
-        list.clear();
-    }
-    m_nCandidateNum = 0;
-}
-
-void CChessLogic::initOneHub(int index) {
-    tagHub& hub = m_hubs[index];
-    const tagHub& table = kHubTable[index];
-    hub.up = table.up;
-    hub.down = table.down;
-    hub.left = table.left;
-    hub.right = table.right;
-}
-
-void CChessLogic::collectSteps(ConstBoard board, int x, int y, std::vector<ChessPoint>& out) const {
-    const bool fromCamp = IsBarback(x, y);
-    for (const Step& step : kSteps) {
-        const int nx = x + step.dx;
-        const int ny = y + step.dy;
-        if (!ChessCoord::isOnBoard(nx, ny) || crossesMountain(x, y, step.dx, step.dy)) {
-            continue;
-        }
-        const tagChessItem& cell = board[nx][ny];
-        const bool orthogonal = std::abs(step.dx) + std::abs(step.dy) == 1;
-        bool reached;
-        if (IsBarback(nx, ny)) {
-            // A camp shelters its piece: only an empty one can be entered, from any side.
-            reached = !holdsPiece(cell);
-        } else {
-            reached = (fromCamp || orthogonal) && (!holdsPiece(cell) || isEnemy(cell));
-        }
-        if (reached) {
-            out.push_back(cellAt(nx, ny));
-        }
-    }
-}
-
-void CChessLogic::collectRun(ConstBoard board, int x, int y, int dx, int dy,
-                             std::vector<ChessPoint>& out) const {
-    const Step run = {dx, dy};
-    ChessPoint cell;
-    for (int k = 1; runCell(x, y, run, k, cell); ++k) {
-        const tagChessItem& item = board[cell.x][cell.y];
-        if (k == 1 ? holdsPiece(item) : item.code != CHESS_NONE) {
-            return;
-        }
-        out.push_back(cell);
-        if (holdsPiece(item)) {
-            return;
-        }
-    }
-}
-
-void CChessLogic::recordCandidate(ChessPoint target, size_t keep) {
-    m_vCandidates[m_nCandidateNum].push_back(target);
-    ++m_nCandidateNum;
-    if (static_cast<int>(m_vCandidates.size()) <= m_nCandidateNum) {
-        m_vCandidates.emplace_back();
-    }
-    const std::vector<ChessPoint>& recorded = m_vCandidates[m_nCandidateNum - 1];
-    m_vCandidates[m_nCandidateNum].assign(recorded.begin(), recorded.begin() + keep);
-}
-
-bool CChessLogic::searchPointByHub(int hub, int direction, std::vector<int>& hubList,
-                                   ChessPoint start, ConstBoard board,
-                                   std::vector<ChessPoint>& reachable, ChessPoint target,
-                                   bool findPath) {
-    if (std::count(hubList.begin(), hubList.end(), hub) > 1) {
-        hubList.pop_back();
-        return false;
-    }
-    tagHub& here = m_hubs[hub];
-    switch (direction) {
-        case DIRECTION_UP:
-            here.down = false;
-            break;
-        case DIRECTION_DOWN:
-            here.up = false;
-            break;
-        case DIRECTION_LEFT:
-            here.right = false;
-            break;
-        case DIRECTION_RIGHT:
-            here.left = false;
-            break;
-        default:
-            break;
-    }
-    for (const Walk& walk : kWalks) {
-        if (!(here.*walk.open)) {
-            continue;
-        }
-        here.*walk.open = false;
-        const size_t base = buildingPath().size();
-        for (int w = 1; w <= walk.maxCells; ++w) {
-            const int x = here.x + walk.step.dx * w;
-            const int y = here.y + walk.step.dy * w;
-            if (!ChessCoord::isOnBoard(x, y)) {
-                break;
-            }
-            const ChessPoint cell = cellAt(x, y);
-            if (cell == start || NotOnRail(x, y)) {
-                break;
-            }
-            if (findPath && cell == target) {
-                recordCandidate(target, base);
-                break;
-            }
-            const tagChessItem& item = board[x][y];
-            if (holdsPiece(item)) {
-                if (isEnemy(item)) {
-                    reachable.push_back(cell);
-                }
-                break;
-            }
-            reachable.push_back(cell);
-            buildingPath().push_back(cell);
-            if (inTheHub(x, y)) {
-                const int next = getHubByPos(x, y);
-                hubList.push_back(next);
-                searchPointByHub(next, walk.direction, hubList, start, board, reachable, target,
-                                 findPath);
-                break;
-            }
-        }
-        // The walk's own cells are kept only inside the candidates it recorded.
-        buildingPath().resize(base);
-    }
-    hubList.pop_back();
-    initOneHub(hub);
-    return true;
-}
-
-void CChessLogic::searchFromHub(ConstBoard board, ChessPoint hubCell, ChessPoint start,
-                                std::vector<ChessPoint>& reachable, ChessPoint target,
-                                bool findPath) {
-    const int hub = getHubByPos(hubCell.x, hubCell.y);
-    std::vector<int> hubList(1, hub);
-    searchPointByHub(hub, DIRECTION_NONE, hubList, start, board, reachable, target, findPath);
-}
-
 bool CChessLogic::MoveChess(const tagChessItem board[kBoardWidth][kBoardHeight], int sx, int sy,
                             int tx, int ty, bool clear) {
     m_nMyColor = chessSideColors().mine;
@@ -336,7 +382,7 @@ bool CChessLogic::MoveChess(const tagChessItem board[kBoardWidth][kBoardHeight],
     }
     const tagChessItem& mover = board[sx][sy];
     const tagChessItem& aim = board[tx][ty];
-    if (mover.code == CHESS_NONE || mover.code == CHESS_DILEI) {
+    if (!codeMayMove(mover.code)) {
         return false;
     }
     if (holdsPiece(aim) && (aim.color == mover.color || IsBarback(tx, ty))) {
@@ -346,9 +392,9 @@ bool CChessLogic::MoveChess(const tagChessItem board[kBoardWidth][kBoardHeight],
         m_vPath.clear();
     }
     const ChessPoint target = cellAt(tx, ty);
-    std::vector<ChessPoint> cells;
-    collectSteps(board, sx, sy, cells);
-    if (std::find(cells.begin(), cells.end(), target) != cells.end()) {
+    bool stepped = false;
+    forEachStep(board, sx, sy, m_nMyColor, [&](ChessPoint cell) { stepped |= cell == target; });
+    if (stepped) {
         m_vPath.push_back(target);
         return true;
     }
@@ -359,15 +405,16 @@ bool CChessLogic::MoveChess(const tagChessItem board[kBoardWidth][kBoardHeight],
     if (mover.code == CHESS_GONGBING) {
         return moveEngineer(board, cellAt(sx, sy), target);
     }
-    for (const Step& run : kRuns) {
-        if (crossesMountain(sx, sy, run.dx, run.dy)) {
-            continue;
-        }
-        cells.clear();
-        collectRun(board, sx, sy, run.dx, run.dy, cells);
-        const auto hit = std::find(cells.begin(), cells.end(), target);
-        if (hit != cells.end()) {
-            m_vPath.insert(m_vPath.end(), cells.begin(), hit + 1);
+    // The runs are built in the path; a run that misses the target leaves it empty.
+    const int goal = indexOf(tx, ty);
+    for (int d = 0; d < kRunCount; ++d) {
+        bool hit = false;
+        walkRun(board, indexOf(sx, sy), d, [&](int cell) {
+            m_vPath.push_back(pointOf(cell));
+            hit = cell == goal;
+            return !hit;
+        });
+        if (hit) {
             return true;
         }
         m_vPath.clear();
@@ -376,141 +423,56 @@ bool CChessLogic::MoveChess(const tagChessItem board[kBoardWidth][kBoardHeight],
 }
 
 bool CChessLogic::moveEngineer(ConstBoard board, ChessPoint start, ChessPoint target) {
-    initHub();
-    std::vector<ChessPoint> reachable;
-    if (inTheHub(start.x, start.y)) {
-        searchFromHub(board, start, start, reachable, target, true);
-        if (m_nCandidateNum == 0) {
-            return false;
-        }
-        int best = 0;
-        size_t bestLength = kNoLength;
-        for (int i = 0; i < m_nCandidateNum; ++i) {
-            const std::vector<ChessPoint>& candidate = m_vCandidates[i];
-            if (candidate.back() == target && candidate.size() < bestLength) {
-                best = i;
-                bestLength = candidate.size();
-            }
-        }
-        m_vPath.insert(m_vPath.end(), m_vCandidates[best].begin(), m_vCandidates[best].end());
-        return true;
+    RailSearch search(board, indexOf(start.x, start.y), m_nMyColor);
+    const int goal = indexOf(target.x, target.y);
+    if (!search.run(goal)) {
+        return false;
     }
-
-    bool answer = false;
-    size_t bestLength = kNoLength;
-    std::vector<ChessPoint> runPath;
-    for (const Step& run : kRuns) {
-        runPath.clear();
-        ChessPoint cell;
-        for (int k = 1; runCell(start.x, start.y, run, k, cell); ++k) {
-            const tagChessItem& item = board[cell.x][cell.y];
-            if (k == 1 ? holdsPiece(item) : item.code != CHESS_NONE) {
-                break;
-            }
-            runPath.push_back(cell);
-            if (cell == target) {
-                m_vPath = runPath;
-                return true;
-            }
-            if (holdsPiece(item)) {
-                break;
-            }
-            if (inTheHub(cell.x, cell.y)) {
-                // Also at the first step, so that every junction the run enters is searched
-                // just as the reachable-cell query searches it.
-                const int first = m_nCandidateNum;
-                searchFromHub(board, cell, cell, reachable, target, true);
-                for (int i = first; i < m_nCandidateNum; ++i) {
-                    const std::vector<ChessPoint>& candidate = m_vCandidates[i];
-                    if (candidate.back() == target &&
-                        runPath.size() + candidate.size() < bestLength) {
-                        m_vPath = runPath;
-                        m_vPath.insert(m_vPath.end(), candidate.begin(), candidate.end());
-                        bestLength = m_vPath.size();
-                    }
-                }
-                if (m_nCandidateNum > first) {
-                    answer = true;
-                }
-                break;
-            }
-        }
+    // From a junction the path is added to the one kept (which clear has emptied), from any
+    // other railway cell it replaces it.
+    if (!inTheHub(start.x, start.y)) {
+        m_vPath.clear();
     }
-    return answer;
+    search.appendPath(goal, m_vPath);
+    return true;
 }
 
 bool CChessLogic::getChessPath(const tagChessItem board[kBoardWidth][kBoardHeight], int x, int y,
                                std::vector<int>& out) {
     out.clear();
     m_nMyColor = chessSideColors().mine;
-    if (!ChessCoord::isOnBoard(x, y)) {
+    if (!AbleMove(m_nMyColor, board, x, y)) {
         return false;
     }
-    const tagChessItem& piece = board[x][y];
-    if (piece.color != m_nMyColor || piece.code == CHESS_NONE || piece.code == CHESS_DILEI ||
-        IsHeadquarters(x, y)) {
-        return false;
-    }
-    std::vector<ChessPoint> cells;
-    collectSteps(board, x, y, cells);
-    for (const ChessPoint& cell : cells) {
-        out.push_back(ChessCoord::pack(cell));
-    }
+    forEachStep(board, x, y, m_nMyColor,
+                [&out](ChessPoint cell) { out.push_back(ChessCoord::pack(cell)); });
     if (NotOnRail(x, y)) {
         return true;
     }
-    if (piece.code == CHESS_GONGBING) {
+    if (board[x][y].code == CHESS_GONGBING) {
         reachEngineer(board, cellAt(x, y), out);
         return true;
     }
-    for (const Step& run : kRuns) {
-        cells.clear();
-        collectRun(board, x, y, run.dx, run.dy, cells);
-        // The first cell of a run is one step away and listed already.
-        for (size_t i = 1; i < cells.size(); ++i) {
-            out.push_back(ChessCoord::pack(cells[i]));
-        }
+    for (int d = 0; d < kRunCount; ++d) {
+        bool first = true;
+        walkRun(board, indexOf(x, y), d, [&](int cell) {
+            // The first cell of a run is one step away and listed already.
+            if (!first) {
+                out.push_back(ChessCoord::pack(pointOf(cell)));
+            }
+            first = false;
+            return true;
+        });
     }
     return true;
 }
 
-void CChessLogic::reachEngineer(ConstBoard board, ChessPoint start, std::vector<int>& out) {
-    initHub();
-    std::vector<ChessPoint> found;
-    if (inTheHub(start.x, start.y)) {
-        searchFromHub(board, start, start, found, kNoChessPoint, false);
-        std::sort(found.begin(), found.end(), SortByChessPoint);
-        found.erase(std::unique(found.begin(), found.end(), UninByChessPoint), found.end());
-        for (const ChessPoint& cell : found) {
-            out.push_back(ChessCoord::pack(cell));
-        }
-        return;
-    }
-    for (const Step& run : kRuns) {
-        ChessPoint cell;
-        for (int k = 1; runCell(start.x, start.y, run, k, cell); ++k) {
-            const tagChessItem& item = board[cell.x][cell.y];
-            if (k == 1) {
-                if (holdsPiece(item)) {
-                    if (isEnemy(item)) {
-                        out.push_back(ChessCoord::pack(cell));
-                    }
-                    break;
-                }
-            } else if (item.code != CHESS_NONE) {
-                break;
-            }
-            out.push_back(ChessCoord::pack(cell));
-            if (holdsPiece(item)) {
-                break;
-            }
-            if (inTheHub(cell.x, cell.y)) {
-                found.clear();
-                searchFromHub(board, cell, cell, found, kNoChessPoint, false);
-                for (const ChessPoint& c : found) {
-                    out.push_back(ChessCoord::pack(c));
-                }
-            }
+void CChessLogic::reachEngineer(ConstBoard board, ChessPoint start, std::vector<int>& out) const {
+    RailSearch search(board, indexOf(start.x, start.y), m_nMyColor);
+    search.run(-1);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (search.reached(cell)) {
+            out.push_back(ChessCoord::pack(pointOf(cell)));
         }
     }
 }

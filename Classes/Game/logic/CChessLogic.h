@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "ChessTypes.h"
@@ -15,15 +14,6 @@ struct tagHub {
     bool right;
 };
 
-// The walk directions of the engineer's search.
-enum eDrection {
-    DIRECTION_NONE = 0,
-    DIRECTION_UP = 1,
-    DIRECTION_DOWN = 2,
-    DIRECTION_LEFT = 3,
-    DIRECTION_RIGHT = 4,
-};
-
 // The client's rules engine: which cells are headquarters, camps and railway, which pieces
 // may move, which placement swaps are allowed, whether a move is legal and along which path,
 // and which cells a piece can reach. It never judges an encounter: the server does.
@@ -32,12 +22,14 @@ enum eDrection {
 // railway, and, for the engineer, runs that turn at the railway junctions. A straight run
 // stops at the first piece it meets; an opponent's piece whose rank is unknown (code 0) may be
 // attacked at the end of a run, one whose code is shown only from a neighbouring cell or by an
-// engineer that has passed a junction.
+// engineer that has passed a junction. The engineer's railway moves are found by one
+// breadth-first search over the railway cells, trying up, down, right and left at every cell:
+// the first path it finds to a cell is the shortest one that turns earliest in that order.
 //
-// Every holder keeps its own instance: the object keeps the state of its last check (the path,
-// the junction table, the candidate paths), so one instance serves one caller at a time, on
-// the main thread. "Own colour" is chessSideColors().mine (GlobalValue::getMyChessColor), read at the start of every
-// move check and reachable-cell query.
+// The object keeps the path of its last move check, so one instance serves one caller at a
+// time, on the main thread; every holder keeps its own. "Own colour" is
+// chessSideColors().mine (GlobalValue::getMyChessColor), read at the start of every move check
+// and reachable-cell query.
 class CChessLogic {
 public:
     CChessLogic();
@@ -50,8 +42,11 @@ public:
     // Rows 0 and 11 and the cells between the railways of each half; the column is not tested
     // otherwise, so callers keep x within 0 to 4.
     static bool NotOnRail(int x, int y);
-    // One of the ten railway junctions, and its index in the junction table (255 for none).
+    // One of the ten railway junctions.
     static bool inTheHub(int x, int y);
+    // The junction index by column and row: column 2 gives 8 in row 5 and 9 in any other row;
+    // otherwise rows 1, 5, 6 and 10 give 0 to 3 in column 0 and 4 to 7 in any other column, and
+    // any other row 255. It names the junction only of a cell that is one: test inTheHub first.
     static unsigned char getHubByPos(int x, int y);
 
     // Whether the piece at (x, y) may be picked up to move: it has the given colour and a
@@ -72,9 +67,10 @@ public:
     bool MoveChess(const tagChessItem board[kBoardWidth][kBoardHeight], int sx, int sy, int tx,
                    int ty, bool clear);
 
-    // Fills out with every cell (packed, ChessCoord::pack) the piece at (x, y) can reach; a
-    // cell may appear more than once. False, with out empty, when it is no own piece that may
-    // move. Gives exactly the targets MoveChess accepts for such a piece.
+    // Fills out with every cell (packed, ChessCoord::pack) the piece at (x, y) can reach: the
+    // one-step cells in step order, then the railway cells (an engineer's sorted by x, then y,
+    // each once); a cell may appear twice. False, with out empty, when it is no own piece that
+    // may move. Gives exactly the targets MoveChess accepts for such a piece.
     bool getChessPath(const tagChessItem board[kBoardWidth][kBoardHeight], int x, int y,
                       std::vector<int>& out);
 
@@ -84,42 +80,14 @@ public:
 private:
     using ConstBoard = const tagChessItem (*)[kBoardHeight];
 
-    void initHub();
-    void initOneHub(int index);
-    // The engineer's depth-first walk over the junction table from one junction; hubList
-    // holds the junction indices of the current path (the caller puts the first in it).
-    // Reachable cells are appended to reachable; with findPath, every path that reaches the
-    // target is recorded as a candidate.
-    bool searchPointByHub(int hub, int direction, std::vector<int>& hubList, ChessPoint start,
-                          ConstBoard board, std::vector<ChessPoint>& reachable, ChessPoint target,
-                          bool findPath);
-    // A search from the junction at hubCell with nothing closed.
-    void searchFromHub(ConstBoard board, ChessPoint hubCell, ChessPoint start,
-                       std::vector<ChessPoint>& reachable, ChessPoint target, bool findPath);
-    // Records the path being built, followed by the target, as a candidate; the next path
-    // being built starts as the first keep cells of it.
-    void recordCandidate(ChessPoint target, std::size_t keep);
-    std::vector<ChessPoint>& buildingPath() { return m_vCandidates[m_nCandidateNum]; }
-
-    // The cells one step away along a road or through a camp's diagonal, in step-table order.
-    void collectSteps(ConstBoard board, int x, int y, std::vector<ChessPoint>& out) const;
-    // The straight railway run of a piece other than an engineer: the first cell must be empty
-    // to go on; later cells with a code end it, an unknown opponent's piece is its last cell.
-    void collectRun(ConstBoard board, int x, int y, int dx, int dy,
-                    std::vector<ChessPoint>& out) const;
+    // A piece with this code can move at all: it has one and is no landmine. The one piece
+    // test of AbleMove, MoveChess and getChessPath; AbleMove adds the colour and the
+    // headquarters.
+    static bool codeMayMove(unsigned char code);
     bool moveEngineer(ConstBoard board, ChessPoint start, ChessPoint target);
-    void reachEngineer(ConstBoard board, ChessPoint start, std::vector<int>& out);
-    bool holdsPiece(const tagChessItem& cell) const { return cell.state != CELL_EMPTY; }
-    bool isEnemy(const tagChessItem& cell) const {
-        return holdsPiece(cell) && cell.color != m_nMyColor;
-    }
+    void reachEngineer(ConstBoard board, ChessPoint start, std::vector<int>& out) const;
 
     std::vector<ChessPoint> m_vPath;
-    tagHub m_hubs[10];
-    // The recorded candidate paths of one move check, from the first on, then the path being
-    // built.
-    std::vector<std::vector<ChessPoint>> m_vCandidates;
-    int m_nCandidateNum;
     int m_nMyColor;
 };
 

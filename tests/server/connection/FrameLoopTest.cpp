@@ -1,3 +1,4 @@
+#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "MyMutex.h"
 #include "Normal.pb.h"
 #include "RecordingNetListener.h"
+#include "RuntimeLog.h"
+#include "TestEnv.h"
 #include "TestFrame.h"
 
 using testing_support::TestFrame;
@@ -148,13 +151,37 @@ TEST_F(FrameLoopTest, SplitAtEveryByteGivesTheSameFramesOnlyWhenWhole) {
     }
 }
 
-TEST_F(FrameLoopTest, PrototypeIsReusedAndTheFirstRegistrationStays) {
+// Keeps every message it is handed, as the server link's queue does.
+class KeepingListener : public RecordingNetListener {
+public:
+    void onGameserverMsg(MsgHead,
+                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+        kept.push_back(message.get());
+        owned.push_back(std::move(message));
+    }
+    std::vector<const google::protobuf::MessageLite*> kept;
+    std::vector<std::unique_ptr<google::protobuf::MessageLite>> owned;
+};
+
+TEST_F(FrameLoopTest, EachFrameGetsItsOwnMessageOfTheFirstRegisteredType) {
     receiver.registerMessage(101, new tutorial::EmptyBody);  // freed, not used
-    read(frame(101, normalReturn(1, "one")) + frame(101, normalReturn(2, "two")));
-    EXPECT_EQ(listener.events(), (std::vector<std::string>{msg101(1, "one"), msg101(2, "two")}));
+    KeepingListener keeping;
+    {
+        Lock held(lock);
+        std::string bytes = frame(101, normalReturn(1, "one")) + frame(101, normalReturn(2, "two"));
+        ASSERT_TRUE(receiver.buffer().append(bytes.data(), static_cast<int>(bytes.size())));
+        receiver.parse(&keeping);
+    }
+    ASSERT_EQ(keeping.kept.size(), 2u);
+    ASSERT_NE(keeping.kept[0], keeping.kept[1]);
+    auto* first = dynamic_cast<const tutorial::Ans_NormalReturn*>(keeping.kept[0]);
+    auto* second = dynamic_cast<const tutorial::Ans_NormalReturn*>(keeping.kept[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->retmsg(), "one") << "still intact after the next frame";
+    EXPECT_EQ(second->retmsg(), "two");
     Lock held(lock);
     auto* proto = static_cast<const tutorial::Ans_NormalReturn*>(receiver.prototype(101));
-    EXPECT_EQ(proto->retmsg(), "two");
+    EXPECT_FALSE(proto->has_retmsg()) << "the prototype is never parsed into";
 }
 
 // A connect that empties the buffer while the loop is inside a listener call:
@@ -162,8 +189,9 @@ TEST_F(FrameLoopTest, PrototypeIsReusedAndTheFirstRegistrationStays) {
 class ClearingListener : public RecordingNetListener {
 public:
     ClearingListener(MyMutex& lock, FrameReceiver& rx) : m_lock(lock), m_rx(rx) {}
-    void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) override {
-        RecordingNetListener::onGameserverMsg(head, message);
+    void onGameserverMsg(MsgHead head,
+                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+        RecordingNetListener::onGameserverMsg(head, std::move(message));
         Lock held(m_lock);
         m_rx.clear();
     }
@@ -181,6 +209,33 @@ TEST_F(FrameLoopTest, ClearDuringAListenerCallStopsTheLoop) {
     receiver.parse(&clearing);
     EXPECT_EQ(clearing.events(), std::vector<std::string>{msg101(1, "a")});
     EXPECT_EQ(receiver.buffer().size(), 0);
+}
+
+// The runtime's complaint about a body without its required fields goes to
+// the engine's log, one line per bad frame, never more.
+TEST_F(FrameLoopTest, RuntimeComplaintsGoToTheEngineLogOncePerFrame) {
+    testing_support::LogCapture log;
+    read(frame(101, "") + frame(101, normalReturn(1, "ok")) + frame(101, ""));
+    EXPECT_EQ(listener.events(), (std::vector<std::string>{"decode 101", msg101(1, "ok"),
+                                                           "decode 101"}));
+    std::vector<std::string> runtime;
+    for (const std::string& line : log.lines())
+        if (line.rfind("protocol runtime: ", 0) == 0) runtime.push_back(line);
+    ASSERT_EQ(runtime.size(), 2u);
+    EXPECT_NE(runtime[0].find("missing required fields"), std::string::npos) << runtime[0];
+}
+
+TEST(RuntimeLogTest, AFrameScopeLetsOneLineThrough) {
+    RuntimeLog::install();
+    testing_support::LogCapture log;
+    {
+        RuntimeLog::FrameScope scope;
+        GOOGLE_LOG(ERROR) << "first";
+        GOOGLE_LOG(ERROR) << "second";
+    }
+    GOOGLE_LOG(WARNING) << "outside";
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"protocol runtime: first", "protocol runtime: outside"}));
 }
 
 }  // namespace

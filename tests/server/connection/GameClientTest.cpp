@@ -39,7 +39,7 @@ struct GameClientTest : ::testing::Test {
     void connect(GameClient& client) {
         client.onConnect();
         ASSERT_TRUE(waitFor([&] { return listener.count("connect 1") == 1; }));
-        ASSERT_TRUE(waitFor([&] { return server.connections() == 1; }));
+        ASSERT_TRUE(server.waitForConnection(1));
     }
     // Network cycles until the condition holds.
     bool cycleUntil(GameClient& client, const std::function<bool()>& condition) {
@@ -147,6 +147,17 @@ TEST_F(GameClientTest, ImpossibleLengthClosesTheConnectionOnce) {
     ASSERT_TRUE(waitFor([&] { return server.clientGone(); }));
     for (int i = 0; i < 10; ++i) client.recvMessage();
     EXPECT_EQ(listener.count("close"), 1u);
+}
+
+TEST_F(GameClientTest, CloseSendsWhatIsBufferedFirst) {
+    GameClient client("127.0.0.1", server.port(), 5, &listener);
+    connect(client);
+    std::string last = TestFrame::answer(TestGameServer::kHeartbeatCmd, std::string("\x08\x00", 2));
+    ASSERT_EQ(client.sendMsg(last.data(), 18), 18);
+    client.close(true);
+    ASSERT_TRUE(waitFor([&] { return server.clientGone(); }));
+    EXPECT_EQ(server.count(TestGameServer::kHeartbeatCmd), 1u);
+    EXPECT_EQ(listener.count("close"), 0u) << "quiet";
 }
 
 TEST_F(GameClientTest, WriteToAClosedPeerDoesNotKillTheProcess) {

@@ -12,7 +12,8 @@
 // "close", "error <cmd> <body bytes>", "heart". Safe from any thread.
 class RecordingNetListener : public ISvrNetEvent, public EventLog {
 public:
-    void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) override {
+    void onGameserverMsg(MsgHead head,
+                         std::unique_ptr<google::protobuf::MessageLite> message) override {
         add("msg " + std::to_string(head.cmdId) + " " + message->GetTypeName() + " " +
             std::to_string(message->ByteSizeLong()));
     }

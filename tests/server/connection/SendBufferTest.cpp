@@ -53,7 +53,7 @@ TEST(ODSocketTest, PartialWriteReportsTheBytesWritten) {
     EXPECT_EQ(std::string(buffer.data(), buffer.size()), pattern.substr(written));
 
     socket.Close();
-    EXPECT_EQ(static_cast<int>(socket), -1);
+    EXPECT_EQ(socket.fd(), -1);
     EXPECT_EQ(socket.Send("x", 1, 0, &written), 0) << "no descriptor: nothing to write";
     ::close(fds[1]);
 }
@@ -81,6 +81,27 @@ TEST(ODSocketTest, RecvTellsNothingWaitingFromPeerClosed) {
     EXPECT_EQ(socket.Recv(buf, sizeof buf, 0), -1) << "peer closed";
     socket.Close();
     EXPECT_EQ(socket.Recv(buf, sizeof buf, 0), 0) << "no descriptor";
+}
+
+// The socket owns its descriptor: moving hands it over, and the last owner
+// closes it (the peer then reads the end of the stream).
+TEST(ODSocketTest, OwnsItsDescriptorAndClosesItWhenItGoes) {
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    {
+        ODSocket first(fds[0]);
+        ODSocket second(std::move(first));
+        EXPECT_EQ(first.fd(), -1);
+        EXPECT_EQ(second.fd(), fds[0]);
+        ODSocket third;
+        third = std::move(second);
+        EXPECT_EQ(third.Send("a", 1, 0), 1);
+        char c = 0;
+        ASSERT_EQ(::read(fds[1], &c, 1), 1) << "the descriptor is still open after the moves";
+    }
+    char c = 0;
+    EXPECT_EQ(::read(fds[1], &c, 1), 0) << "closed by its last owner";
+    ::close(fds[1]);
 }
 
 }  // namespace

@@ -43,7 +43,21 @@ struct ServerMapTest : ::testing::Test {
         map.addGameServer(serverId, gameId, "127.0.0.1", servers.back()->port(), true, &listener);
         std::string connected = "connect " + std::to_string(serverId) + " 1";
         ASSERT_TRUE(waitFor([&] { return listener.count(connected) >= 1; }));
-        ASSERT_TRUE(waitFor([&] { return servers.back()->connections() == 1; }));
+        ASSERT_TRUE(servers.back()->waitForConnection(1));
+    }
+    // An error frame, then a marker answer whose receipt the link logs: once
+    // every marker is logged, every error frame before it is queued.
+    void sendError(size_t server, int code) {
+        ASSERT_TRUE(servers[server]->send(errorFrame(code) +
+                                          TestFrame::answer(305, std::string("\x08\x00", 2))));
+    }
+    bool cycleUntilMarkers(size_t count) {
+        return waitFor([&] {
+            map.loopGameServer();
+            size_t seen = 0;
+            for (const auto& line : log.lines()) seen += line == "recv message 305";
+            return seen == count;
+        });
     }
     std::vector<std::string> errors() {
         std::vector<std::string> out;
@@ -52,6 +66,7 @@ struct ServerMapTest : ::testing::Test {
         return out;
     }
     RecordingServerListener listener;
+    testing_support::LogCapture log;
     std::vector<std::unique_ptr<TestGameServer>> servers;
     GameServerManager map;
 };
@@ -60,10 +75,9 @@ TEST_F(ServerMapTest, LinksAreServedInKeyOrder) {
     add(2, 5);  // servers[0]
     add(1, 5);  // servers[1]
     add(1, 3);  // servers[2]
-    for (size_t i = 0; i < servers.size(); ++i)
-        ASSERT_TRUE(servers[i]->send(errorFrame(static_cast<int>(i))));
+    for (size_t i = 0; i < servers.size(); ++i) sendError(i, static_cast<int>(i));
     // Every link's error frame queued, then one pump: one message each, in key order.
-    for (int i = 0; i < 20; ++i) map.loopGameServer();
+    ASSERT_TRUE(cycleUntilMarkers(3));
     map.onGameServerUpdate();
     EXPECT_EQ(errors(), (std::vector<std::string>{"error 1 2 e", "error 1 1 e", "error 2 0 e"}));
 }
@@ -75,7 +89,7 @@ TEST_F(ServerMapTest, AddingAnExistingKeyRedirectsTheSameLink) {
     map.addGameServer(4, 1, "127.0.0.1", servers.back()->port(), true, &listener);
     EXPECT_EQ(map.getGameServer(4, 1), link);
     EXPECT_EQ(link->port(), servers.back()->port());
-    ASSERT_TRUE(waitFor([&] { return servers[1]->connections() == 1; }));
+    ASSERT_TRUE(servers[1]->waitForConnection(1));
     ASSERT_TRUE(waitFor([&] { return servers[0]->clientGone(); }));
     EXPECT_EQ(listener.count("netclose 4"), 0u);
 }
@@ -118,9 +132,9 @@ TEST_F(ServerMapTest, LinksRemovedInsideThePumpSurviveTheirDispatch) {
     listener.onErrorHook = [&](int serverId) {
         if (serverId == 1) map.delGameServerExcept(9, 9);
     };
-    ASSERT_TRUE(servers[0]->send(errorFrame(1)));
-    ASSERT_TRUE(servers[1]->send(errorFrame(2)));
-    for (int i = 0; i < 20; ++i) map.loopGameServer();
+    sendError(0, 1);
+    sendError(1, 2);
+    ASSERT_TRUE(cycleUntilMarkers(2));
     map.onGameServerUpdate();
     EXPECT_EQ(errors(), std::vector<std::string>{"error 1 1 e"})
         << "a link removed during the pass is not visited";
@@ -157,7 +171,7 @@ TEST(ServerMapThreads, NetworkThreadAndPumpTogether) {
             for (const auto& line : log.lines()) dispatched += line == "parse message cmdId:101";
             return dispatched == 20;
         }));
-        ASSERT_TRUE(waitFor([&] { return server.count(105) >= 2; }));
+        ASSERT_TRUE(waitFor([&] { return server.count(TestGameServer::kHeartbeatCmd) >= 2; }));
         EXPECT_TRUE(map.isStarted());
         map.addGameServer(2, 1, "127.0.0.1", server.port(), true, &listener);
         map.delGameServer(1, 1);

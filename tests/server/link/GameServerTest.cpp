@@ -37,8 +37,7 @@ struct GameServerTest : ::testing::Test {
     }
     void SetUp() override {
         ASSERT_TRUE(waitFor([&] { return listener.count("connect 1 1") == 1; }));
-        // The client may be connected before the server has accepted.
-        ASSERT_TRUE(waitFor([&] { return server.connections() == 1; }));
+        ASSERT_TRUE(server.waitForConnection(1));
     }
     bool cycleUntil(const std::function<bool()>& condition, int limit = 5000) {
         return waitFor(
@@ -58,9 +57,9 @@ struct GameServerTest : ::testing::Test {
 TEST_F(GameServerTest, HeartbeatGoesOutAsTheExactFrameAndAnswersKeepTheLinkUp) {
     // Each cycle of the test loop is one network cycle: 8 requests are more
     // than five in a row, so answers are what keeps the link.
-    ASSERT_TRUE(cycleUntil([&] { return server.count(105) >= 8; }, 20000));
+    ASSERT_TRUE(cycleUntil([&] { return server.count(TestGameServer::kHeartbeatCmd) >= 8; }, 20000));
     TestFrame first = server.received().front();
-    EXPECT_EQ(first.cmdId, 105u);
+    EXPECT_EQ(first.cmdId, TestGameServer::kHeartbeatCmd);
     EXPECT_EQ(first.length, 18u) << "as written on the wire";
     EXPECT_EQ(first.encode(), std::string("\x00\x00\x00\x12\x01\x02\x00\x00\x00\x00\x00\x69"
                                           "\x00\x00\x00\x00\x08\x00",
@@ -74,12 +73,12 @@ TEST_F(GameServerTest, HeartbeatGoesOutAsTheExactFrameAndAnswersKeepTheLinkUp) {
 TEST_F(GameServerTest, UnansweredHeartbeatsLoseTheLinkOnceAndCloseItQuietly) {
     server.answerHeartbeats(false);
     ASSERT_TRUE(cycleUntil([&] { return listener.count("netclose 1") == 1; }, 20000));
-    // The fifth request is asked for on the cycle that declares the loss; the
-    // link closes before it goes out.
+    // The fifth request is appended on the cycle that declares the loss; it
+    // still goes out before the close.
     EXPECT_EQ(linesStartingWith(log, "sendmessage cmdid 105").size(), 5u);
-    EXPECT_EQ(server.count(105), 4u);
     EXPECT_FALSE(link->connection()->isConnected());
     ASSERT_TRUE(waitFor([&] { return server.clientGone(); }));
+    EXPECT_EQ(server.count(TestGameServer::kHeartbeatCmd), 5u) << "every request reached the server before the close";
     for (int i = 0; i < 300; ++i) map.loopGameServer();
     EXPECT_EQ(listener.count("netclose 1"), 1u);
     EXPECT_EQ(linesStartingWith(log, "sendmessage cmdid 105").size(), 5u)
@@ -162,7 +161,8 @@ TEST_F(GameServerTest, RedirectedLinkStillDispatchesWhatWasQueued) {
     TestGameServer other;
     map.addGameServer(1, 7, "127.0.0.1", other.port(), true, &listener);
     EXPECT_EQ(map.getGameServer(1, 7), link) << "the same link, redirected";
-    ASSERT_TRUE(waitFor([&] { return other.connections() == 1 && server.clientGone(); }));
+    ASSERT_TRUE(other.waitForConnection(1));
+    ASSERT_TRUE(waitFor([&] { return server.clientGone(); }));
     ASSERT_TRUE(waitFor([&] { return listener.count("connect 1 1") == 2; }));
     EXPECT_EQ(listener.count("netclose 1"), 0u) << "closed quietly";
     map.onGameServerUpdate();

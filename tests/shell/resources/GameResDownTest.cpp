@@ -91,7 +91,7 @@ std::string soundPack(const std::string& marker = "move") {
     return testing_support::zipBytes({{"sound/chess_move.mp3", marker}, big});
 }
 
-enum class Serve { Whole, Missing, Cut, Gated };
+enum class Serve { Whole, Missing, Cut, Gated, Endless, Trickle };
 
 class GameResDownTest : public ::testing::Test {
 protected:
@@ -131,6 +131,26 @@ protected:
         std::string body = found->second.first;
         Serve how = found->second.second;
         if (how == Serve::Gated) m_gate.wait(lock, [this] { return m_gateOpen; });
+        if (how == Serve::Endless) {
+            res.set_chunked_content_provider(
+                "application/zip", [](size_t, httplib::DataSink& sink) {
+                    static const std::string chunk(16 * 1024, 'z');
+                    return sink.write(chunk.data(), chunk.size());  // false once the client is gone
+                });
+            return;
+        }
+        if (how == Serve::Trickle) {
+            // Two bytes every 200 ms until the test ends.
+            res.set_chunked_content_provider(
+                "application/zip", [this](size_t, httplib::DataSink& sink) {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    if (m_gate.wait_for(lock, std::chrono::milliseconds(200),
+                                        [this] { return m_gateOpen; }))
+                        return false;
+                    return sink.write("PK", 2);
+                });
+            return;
+        }
         size_t limit = how == Serve::Cut ? body.size() / 2 : body.size();
         // Sent in pieces, so the client sees the transfer advance.
         res.set_content_provider(
@@ -155,8 +175,10 @@ protected:
     std::string folder() { return GameResDown::instance()->getResPath(kGame); }
 
     void request(int version, const std::string& module = "sound",
-                 const std::string& base = "/packs/") {
-        GameResDown::instance()->downResFile(m_server.url(base), kGame, version, module, "default");
+                 const std::string& base = "/packs/",
+                 const engine::TransferLimits& limits = engine::TransferLimits::forPacks()) {
+        GameResDown::instance()->downResFile(m_server.url(base), kGame, version, module, "default",
+                                             limits);
     }
 
     // Drains the main-thread queue until that many requests have finished.
@@ -252,6 +274,38 @@ TEST_F(GameResDownTest, AFailedDownloadLeavesNoFileBehind) {
     ASSERT_TRUE(waitFinished(1));
     EXPECT_EQ(m_recorder.outcomes(), (Outcomes{{400, ""}}));
     EXPECT_TRUE(namesIn(folder()).empty());
+}
+
+// An endless or trickled body is cut off at the request's limits; the pack
+// fails and nothing stays on disk.
+TEST_F(GameResDownTest, ADownloadPastItsLimitsFailsAndLeavesNothing) {
+    EXPECT_EQ(DownRes().limits.maxBodyBytes, 256u * 1024 * 1024);
+    EXPECT_EQ(DownRes().limits.timeLimitMillis, 10 * 60 * 1000);
+    engine::TransferLimits small;
+    small.maxBodyBytes = 64 * 1024;
+    engine::TransferLimits quick = engine::TransferLimits::forPacks();
+    quick.timeLimitMillis = 1000;
+    struct Row {
+        const char* name;
+        Serve how;
+        engine::TransferLimits limits;
+        const char* logged;
+    };
+    const std::vector<Row> rows = {
+        {"endless body", Serve::Endless, small, "larger than its limit of 65536 bytes"},
+        {"announced length past the cap", Serve::Whole, small, "larger than its limit of 65536"},
+        {"trickled body", Serve::Trickle, quick, "timed out"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_recorder.events.clear();
+        publish(name(3), soundPack(), row.how);
+        request(3, "sound", "/packs/", row.limits);
+        ASSERT_TRUE(waitFinished(1));
+        EXPECT_EQ(m_recorder.outcomes(), (Outcomes{{400, ""}}));
+        EXPECT_TRUE(namesIn(folder()).empty());
+        EXPECT_TRUE(m_log.contains(row.logged));
+    }
 }
 
 // A pack that does not unzip is not kept: kept, it would count as present and

@@ -7,6 +7,7 @@
 #include "FrameCodec.h"
 #include "ISvrNetEvent.h"
 #include "MyMutex.h"
+#include "RuntimeLog.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ private:
     const IMutex& m_lock;
 };
 
-void deliver(const FrameCodec::Frame& frame, google::protobuf::MessageLite* prototype,
+void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite* prototype,
              ISvrNetEvent* listener) {
     if (frame.head.isError()) {
         // An error frame's body goes out as received, whatever its flags.
@@ -31,9 +32,12 @@ void deliver(const FrameCodec::Frame& frame, google::protobuf::MessageLite* prot
         return;
     }
     if (prototype == nullptr) return;
-    if (FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *prototype) ==
+    RuntimeLog::FrameScope oneLineAtMost;
+    // Parsed once, straight into the message the listener keeps.
+    std::unique_ptr<google::protobuf::MessageLite> message(prototype->New());
+    if (FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message) ==
         FrameCodec::BodyResult::Parsed) {
-        if (listener) listener->onGameserverMsg(frame.head, prototype);
+        if (listener) listener->onGameserverMsg(frame.head, std::move(message));
     } else {
         if (listener) listener->onDecodeError(frame.head);
     }
@@ -42,6 +46,7 @@ void deliver(const FrameCodec::Frame& frame, google::protobuf::MessageLite* prot
 }  // namespace
 
 FrameReceiver::FrameReceiver(const IMutex& lock) : m_lock(lock) {
+    RuntimeLog::install();
     m_prototypes.reserve(100);
 }
 
@@ -77,7 +82,7 @@ FrameReceiver::Outcome FrameReceiver::parse(ISvrNetEvent* listener) {
             outcome = Outcome::BadLength;
             break;
         }
-        google::protobuf::MessageLite* prototype = nullptr;
+        const google::protobuf::MessageLite* prototype = nullptr;
         if (!frame.head.isError()) {
             auto it = m_prototypes.find(frame.head.cmdId);
             // Entries are never replaced or removed, so the pointer outlives

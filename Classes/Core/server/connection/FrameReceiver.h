@@ -15,7 +15,9 @@ class MessageLite;
 
 // The receive side of one connection: the receive buffer, the answer
 // prototypes by command id, and the frame loop that cuts whole frames out of
-// the buffer and hands each to the listener.
+// the buffer and hands each to the listener. A prototype only names its
+// command's answer type: each body is parsed into a new message of that type,
+// which the listener then owns. The prototypes themselves are never written.
 //
 // Threads: everything here is guarded by the owner's connection lock, which
 // the caller holds for every call. parse() releases it around each listener

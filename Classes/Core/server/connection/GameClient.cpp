@@ -41,7 +41,6 @@ void GameClient::Run() {
     std::string host;
     int port;
     int timeLimit;
-    int fd;
     {
         Lock lock(m_lock);
         m_send.clear();
@@ -49,16 +48,16 @@ void GameClient::Run() {
         m_connected = false;
         m_sendable = false;
         m_socket.Close();
-        m_socket.Create(AF_INET, SOCK_STREAM, 0);
         host = m_host;
         port = m_port;
         timeLimit = m_timeLimit;
-        fd = m_socket;
     }
 
-    // Nobody else touches the descriptor while the connected flag is clear.
-    ODSocket socket(fd);
-    bool ok = socket.Connect(host.c_str(), static_cast<unsigned short>(port & 0xffff), timeLimit,
+    // The new descriptor is this thread's alone until the connect succeeds;
+    // an abandoned or failed attempt closes it on the way out.
+    ODSocket socket;
+    bool ok = socket.Create(AF_INET, SOCK_STREAM, 0) &&
+              socket.Connect(host.c_str(), static_cast<unsigned short>(port & 0xffff), timeLimit,
                              [this] { return IsRunning(); });
     if (!IsRunning()) return;  // abandoned for a newer attempt or the destructor
 
@@ -66,10 +65,9 @@ void GameClient::Run() {
     {
         Lock lock(m_lock);
         if (ok) {
+            m_socket = std::move(socket);
             m_connected = true;
             m_sendable = true;
-        } else {
-            m_socket.Close();
         }
         listener = m_listener;
     }
@@ -89,6 +87,10 @@ int GameClient::sendMsg(const char* frame, int length) {
 
 int GameClient::sendMessage() {
     Lock lock(m_lock);
+    return flushLocked();
+}
+
+int GameClient::flushLocked() {
     if (!m_sendable) return 0;
     int written = 0;
     int held = m_send.size();
@@ -142,6 +144,10 @@ int GameClient::close(bool quiet) {
         Lock lock(m_lock);
         if (!m_connected) return 0;
         m_connected = false;
+        // What was appended before the close still goes out, as far as the
+        // socket takes it without waiting: the last heartbeat request of a
+        // connection found dead is appended in the same cycle that closes it.
+        flushLocked();
         // Closed before the report, while the descriptor is surely still ours.
         m_socket.Close();
         listener = m_listener;

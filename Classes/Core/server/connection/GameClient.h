@@ -57,14 +57,17 @@ public:
     bool parseMessage();
     void recvMessage();
 
-    // Ends the connection; reports onNetClose (unless quiet) only when it was
-    // connected, so never twice.
+    // Ends the connection: sends what the buffer holds (without waiting for
+    // the peer), closes the socket, and reports onNetClose (unless quiet) only
+    // when it was connected, so never twice.
     int close(bool quiet);
 
     bool isConnected() const;
     bool isSendable() const;
 
 private:
+    int flushLocked();
+
     mutable MyMutex m_lock;
     std::string m_host;
     int m_port;

@@ -17,6 +17,8 @@ class ISvrNetEvent;
 // it held.
 class HeartBeat {
 public:
+    // The command of the heartbeat request and of its answer.
+    static constexpr int kCmdId = 105;
     static constexpr int kSendAbove = 50;
     static constexpr int kBudget = 5;
 

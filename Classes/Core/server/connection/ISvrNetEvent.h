@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "MsgHead.h"
 
 namespace google {
@@ -13,9 +15,10 @@ class MessageLite;
 // none is made with a connection lock held, so a listener may append frames.
 class ISvrNetEvent {
 public:
-    // A whole ordinary frame parsed into the command's prototype, which stays
-    // the connection's and is valid only during the call.
-    virtual void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) = 0;
+    // A whole ordinary frame, its body parsed into a new message of the
+    // command's answer type; the listener owns it from here (it is never null).
+    virtual void onGameserverMsg(MsgHead head,
+                                 std::unique_ptr<google::protobuf::MessageLite> message) = 0;
     // An ordinary frame whose body did not parse.
     virtual void onDecodeError(MsgHead head) = 0;
     virtual void onNetConnect(bool ok) = 0;

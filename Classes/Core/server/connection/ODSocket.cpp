@@ -32,7 +32,22 @@ bool resolve(const char* host, in_addr* out) {
 
 }  // namespace
 
+ODSocket& ODSocket::operator=(ODSocket&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_fd = other.release();
+    }
+    return *this;
+}
+
+int ODSocket::release() {
+    int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
 bool ODSocket::Create(int family, int type, int protocol) {
+    Close();
     m_fd = ::socket(family, type, protocol);
     return m_fd != -1;
 }

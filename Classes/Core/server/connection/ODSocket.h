@@ -2,22 +2,31 @@
 
 #include <functional>
 
-// A thin wrapper of one socket descriptor (-1 when there is none). The
-// descriptor is non-blocking from Connect on; writes never raise SIGPIPE.
-// Not thread-safe: the connection that owns it serialises its use.
+// One socket descriptor (-1 when there is none), owned: the object closes it
+// when it goes, and moving it hands the descriptor over. The descriptor is
+// non-blocking from Connect on; writes never raise SIGPIPE. Not thread-safe:
+// the connection that owns it serialises its use.
 class ODSocket {
 public:
-    explicit ODSocket(int fd = -1) : m_fd(fd) {}
-    ODSocket& operator=(int fd) {
-        m_fd = fd;
-        return *this;
-    }
-    operator int() const { return m_fd; }
+    ODSocket() = default;
+    // Takes ownership of `fd`.
+    explicit ODSocket(int fd) : m_fd(fd) {}
+    ~ODSocket() { Close(); }
+    ODSocket(ODSocket&& other) noexcept : m_fd(other.release()) {}
+    ODSocket& operator=(ODSocket&& other) noexcept;
+    ODSocket(const ODSocket&) = delete;
+    ODSocket& operator=(const ODSocket&) = delete;
+
+    // The descriptor, still owned by this object.
+    int fd() const { return m_fd; }
+    // Gives the descriptor up to the caller; the object holds none after.
+    int release();
 
     static int Init() { return 0; }
     static int Clean() { return 0; }
 
-    // Opens a socket; the client always asks for an IPv4 stream socket.
+    // Opens a socket (closing the one held); the client always asks for an
+    // IPv4 stream socket.
     bool Create(int family, int type, int protocol);
 
     // Connects to a dotted address or a host name (first IPv4 address), waiting
@@ -37,5 +46,5 @@ public:
     void Close();
 
 private:
-    int m_fd;
+    int m_fd = -1;
 };

@@ -66,22 +66,15 @@ void GameServer::sendBufferMessage() {
     m_client->sendMessage();
 }
 
-void GameServer::onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) {
+void GameServer::onGameserverMsg(MsgHead head,
+                                 std::unique_ptr<google::protobuf::MessageLite> message) {
     engine::log("recv message %d", head.cmdId);
     if (head.cmdId == kHeartbeatCmd) {
         if (auto beat = currentHeartbeat()) beat->onRecvAlive();
         return;
     }
-    GSMessage queued{head,
-                     std::unique_ptr<google::protobuf::MessageLite>(getMessageLite(head.cmdId))};
-    if (!queued.message) {
-        engine::log("do not regist message:%d", head.cmdId);
-    } else if (message == nullptr ||
-               !queued.message->ParseFromString(message->SerializePartialAsString())) {
-        engine::log("parse GSMessage failed cmdId:%d", head.cmdId);
-        return;
-    }
-    push(std::move(queued));
+    if (!message) engine::log("do not regist message:%d", head.cmdId);
+    push(GSMessage{head, std::move(message)});
 }
 
 void GameServer::onDecodeError(MsgHead head) {

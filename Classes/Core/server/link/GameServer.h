@@ -22,8 +22,8 @@ class Ans_TablePlayerInfo;
 
 // The client's link with one game server. It owns the connection and its
 // heartbeat, is the connection's listener, and carries every received message
-// from the network thread to the main thread: the network thread copies each
-// parsed frame into a fresh message and queues it; once per frame the main
+// from the network thread to the main thread: the network thread queues each
+// message the connection parsed, as it was handed over; once per frame the main
 // thread takes at most one and dispatches it by command id.
 //
 // Threads:
@@ -70,7 +70,8 @@ public:
     void sendBufferMessage();
 
     // ISvrNetEvent.
-    void onGameserverMsg(MsgHead head, google::protobuf::MessageLite* message) override;
+    void onGameserverMsg(MsgHead head,
+                         std::unique_ptr<google::protobuf::MessageLite> message) override;
     void onDecodeError(MsgHead head) override;
     void onNetConnect(bool ok) override;
     void onNetClose() override;

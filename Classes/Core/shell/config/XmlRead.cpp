@@ -1,13 +1,10 @@
 #include "XmlRead.h"
 
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
+#include <libxml/tree.h>
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "Log.h"
 #include "Utils.h"
@@ -31,20 +28,7 @@ void logMissing(const char* attr, const char* logName) {
 }  // namespace
 
 Doc parse(const char* data, size_t length, const char* what) {
-    if (!data || length > static_cast<size_t>(INT_MAX)) {
-        engine::log("%s is not well-formed XML: %s", what, data ? "too large" : "no text");
-        return nullptr;
-    }
-    Doc doc(xmlReadMemory(data, static_cast<int>(length), nullptr, nullptr,
-                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!doc) {
-        const xmlError* error = xmlGetLastError();
-        std::string reason = error && error->message ? error->message : "unknown error";
-        while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
-            reason.pop_back();
-        engine::log("%s is not well-formed XML: %s", what, reason.c_str());
-    }
-    return doc;
+    return engine::parseXmlDocument(data, length, what, engine::XmlDtd::Refuse);
 }
 
 bool isNamed(const xmlNode* node, const char* name) {

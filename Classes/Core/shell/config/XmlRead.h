@@ -7,19 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "XmlDocument.h"
+
 // Reading helpers shared by the configuration readers and the text table: a
 // document parsed from memory, element walks and attribute reads with the
 // readers' missing-value rule (-1, -1.0 or an empty text, and the log line
 // "xml parse failed : %s" with the attribute's logged name).
 namespace xmlread {
 
-struct DocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
+using Doc = engine::XmlDoc;
 
-// Parses well-formed XML only (no network, no recovery). On failure logs
-// "<what> is not well-formed XML: <reason>" and answers null.
+// Parses well-formed XML only (no network, no recovery, no entities). Neither
+// configuration document nor the text table has a DTD, so a document with a
+// DOCTYPE is refused ("<what> has a document type declaration ...; refused").
+// Other failures log "<what> is not well-formed XML: <reason>". Null then.
 Doc parse(const char* data, size_t length, const char* what);
 
 // The element children of node named name (all element children for null).

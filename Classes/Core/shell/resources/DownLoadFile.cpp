@@ -18,8 +18,16 @@ int onTransferInfo(void* client, curl_off_t dltotal, curl_off_t dlnow, curl_off_
 
 }  // namespace
 
-size_t saveFile(void* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, 1, size * count, static_cast<FILE*>(file));
+size_t saveFile(void* data, size_t size, size_t count, void* context) {
+    auto* sink = static_cast<DownSink*>(context);
+    size_t n = size * count;
+    if (n > sink->limit - sink->written) {
+        sink->overLimit = true;
+        return 0;
+    }
+    size_t written = std::fwrite(data, 1, n, sink->file);
+    sink->written += written;
+    return written;
 }
 
 int onPercent(void*, double dltotal, double dlnow, double, double) {
@@ -33,9 +41,10 @@ DownLoadFile* DownLoadFile::instance() {
     return &instance;
 }
 
-void DownLoadFile::downLoadFile(std::string url, std::string path) {
+void DownLoadFile::downLoadFile(std::string url, std::string path,
+                                const engine::TransferLimits& limits) {
     m_path = path;
-    if (dlFile(url)) {
+    if (dlFile(url, limits)) {
         fireEvent(0, 401);
         return;
     }
@@ -44,7 +53,7 @@ void DownLoadFile::downLoadFile(std::string url, std::string path) {
     fireEvent(0, 400);
 }
 
-bool DownLoadFile::dlFile(std::string url) {
+bool DownLoadFile::dlFile(std::string url, const engine::TransferLimits& limits) {
     // Set up once for the process; a global clean-up per transfer would pull
     // libcurl away from the engine's HTTP client running beside it.
     if (!engine::curlGlobalInit()) {
@@ -64,14 +73,18 @@ bool DownLoadFile::dlFile(std::string url) {
         return false;
     }
 
+    DownSink sink;
+    sink.file = file;
+    sink.limit = limits.maxBodyBytes;
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     engine::applyCurlDefaults(easy);
+    engine::applyTransferLimits(easy, limits);
     // An error page is not a pack.
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &saveFile);
-    bool ok = curl_easy_setopt(easy, CURLOPT_WRITEDATA, file) == CURLE_OK;
+    bool ok = curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
@@ -79,9 +92,11 @@ bool DownLoadFile::dlFile(std::string url) {
     if (ok) {
         CURLcode code = curl_easy_perform(easy);
         ok = code == CURLE_OK;
-        if (!ok)
-            engine::log("download of %s failed: %s", url.c_str(),
-                        error[0] ? error : curl_easy_strerror(code));
+        std::string reason = sink.overLimit || code == CURLE_FILESIZE_EXCEEDED
+                                 ? engine::bodyTooLargeText(limits)
+                             : error[0] ? error
+                                        : curl_easy_strerror(code);
+        if (!ok) engine::log("download of %s failed: %s", url.c_str(), reason.c_str());
     }
     curl_easy_cleanup(easy);
     // Closing flushes the last bytes; a failure there is a failed download.

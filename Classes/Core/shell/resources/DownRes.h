@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CurlSetup.h"
+
 // One resource-pack request: which pack of which game, and the base address
 // its file name is appended to.
 struct DownRes {
@@ -10,4 +12,5 @@ struct DownRes {
     std::string module;   // such as "sound"
     std::string variant;  // such as "default"
     std::string url;
+    engine::TransferLimits limits = engine::TransferLimits::forPacks();
 };

@@ -58,7 +58,7 @@ void GameResDown::post(int id, const Data& data) {
 }
 
 void GameResDown::downResFile(std::string url, int gameid, int version, std::string module,
-                              std::string variant) {
+                              std::string variant, const engine::TransferLimits& limits) {
     std::string folder = getResPath(gameid);
     std::string name = getFileName(gameid, version, module, variant);
     engine::log("savePath:%s, filename:%s", folder.c_str(), name.c_str());
@@ -70,6 +70,7 @@ void GameResDown::downResFile(std::string url, int gameid, int version, std::str
     request.module = module;
     request.variant = variant;
     request.url = url;
+    request.limits = limits;
     bool wasBusy;
     {
         Lock lock(queueMutex());
@@ -127,7 +128,7 @@ void GameResDown::handleCurrent() {
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "R%d_%s_", m_curRes.gameid, m_curRes.module.c_str());
     deleteResFile(getFiles(withoutSlash(folder)), prefix);
-    DownLoadFile::instance()->downLoadFile(m_curRes.url + name, path);
+    DownLoadFile::instance()->downLoadFile(m_curRes.url + name, path, m_curRes.limits);
 }
 
 void GameResDown::unzipCurrent() {

@@ -36,9 +36,11 @@ public:
     GameResDown(const GameResDown&) = delete;
     GameResDown& operator=(const GameResDown&) = delete;
 
-    // Queues one pack and starts the worker when it is idle.
+    // Queues one pack and starts the worker when it is idle. A download past
+    // the limits (by default 256 MiB and 10 minutes) fails (400).
     void downResFile(std::string url, int gameid, int version, std::string module,
-                     std::string variant);
+                     std::string variant,
+                     const engine::TransferLimits& limits = engine::TransferLimits::forPacks());
 
     // The pack file is in the game's folder.
     bool isFileExist(int gameid, int version, std::string module, std::string variant);

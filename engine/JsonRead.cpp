@@ -1,0 +1,142 @@
+#include "JsonRead.h"
+
+#include <json/reader.h>
+
+#include <cfloat>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "Log.h"
+
+namespace engine {
+namespace {
+
+// The deepest nesting of arrays and objects, counted outside strings; stops
+// counting once the limit is passed.
+int nestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+bool parseJson(const std::string& text, const std::string& name, Json::Value* out,
+               const JsonLimits& limits) {
+    *out = Json::Value();
+    if (text.size() > limits.maxBytes) {
+        log("%s: larger than %zu bytes, not read", name.c_str(), limits.maxBytes);
+        return false;
+    }
+    if (nestingDepth(text, limits.maxDepth) > limits.maxDepth) {
+        log("%s: nested deeper than %d levels, not read", name.c_str(), limits.maxDepth);
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["allowComments"] = false;
+    builder["failIfExtra"] = true;
+    // A second bound behind the count above; jsoncpp throws when it is passed.
+    builder["stackLimit"] = limits.maxDepth + 2;
+    std::string errors;
+    bool ok = false;
+    try {
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        ok = reader->parse(text.data(), text.data() + text.size(), out, &errors);
+    } catch (const std::exception& e) {
+        errors = e.what();
+        ok = false;
+    }
+    if (!ok) {
+        *out = Json::Value();
+        log("%s: not valid JSON: %s", name.c_str(), oneLine(errors).c_str());
+    }
+    return ok;
+}
+
+const Json::Value* jsonFind(const Json::Value& object, const char* key) {
+    if (!object.isObject() || !key) return nullptr;
+    return object.find(key, key + std::char_traits<char>::length(key));
+}
+
+bool jsonGet(const Json::Value& object, const char* key, std::string* out) {
+    const Json::Value* v = jsonFind(object, key);
+    if (!v || !v->isString()) return false;
+    *out = v->asString();
+    return true;
+}
+
+bool jsonGet(const Json::Value& object, const char* key, bool* out) {
+    const Json::Value* v = jsonFind(object, key);
+    if (!v || !v->isBool()) return false;
+    *out = v->asBool();
+    return true;
+}
+
+bool jsonGet(const Json::Value& object, const char* key, int* out) {
+    const Json::Value* v = jsonFind(object, key);
+    // isInt also holds for a whole double within the range.
+    if (!v || v->isBool() || !v->isInt()) return false;
+    *out = v->asInt();
+    return true;
+}
+
+bool jsonGet(const Json::Value& object, const char* key, long long* out) {
+    const Json::Value* v = jsonFind(object, key);
+    // isInt64 also holds for a whole double within the range.
+    if (!v || v->isBool() || !v->isInt64()) return false;
+    *out = v->asInt64();
+    return true;
+}
+
+bool jsonGet(const Json::Value& object, const char* key, double* out) {
+    const Json::Value* v = jsonFind(object, key);
+    if (!v || v->isBool() || !v->isNumeric()) return false;
+    *out = v->asDouble();
+    return true;
+}
+
+bool jsonGet(const Json::Value& object, const char* key, float* out) {
+    double d = 0;
+    if (!jsonGet(object, key, &d) || !(std::fabs(d) <= FLT_MAX)) return false;
+    *out = static_cast<float>(d);
+    return true;
+}
+
+const Json::Value* jsonArray(const Json::Value& object, const char* key) {
+    const Json::Value* v = jsonFind(object, key);
+    return v && v->isArray() ? v : nullptr;
+}
+
+const Json::Value* jsonObject(const Json::Value& object, const char* key) {
+    const Json::Value* v = jsonFind(object, key);
+    return v && v->isObject() ? v : nullptr;
+}
+
+}  // namespace engine
