@@ -112,11 +112,15 @@ TEST_F(HostEventsTest, EventDataCarriesWhatTheHostSent) {
 
 TEST_F(HostEventsTest, FriendsAreReadOnlyForFlag0) {
     event(120, R"({"flag":0,"persons":[{"isFriend":true,"distance":3,"nickName":"n",)"
-               R"("timestamp":1700000000,"openId":"x","gender":"F"},"not an object"]})");
+               R"("timestamp":1700000000,"openId":"x","gender":"F"},"not an object",)"
+               R"({"timestamp":1e300},{"timestamp":18446744073709551615},{"timestamp":2.9}]})");
     event(120, R"({"flag":2,"persons":[{"nickName":"n"}]})");
     ASSERT_EQ(events.events.size(), 2u);
     const FriendQueryResult& found = events.events[0].friends;
-    ASSERT_EQ(found.persons.size(), 2u);
+    ASSERT_EQ(found.persons.size(), 5u);
+    EXPECT_EQ(found.persons[2].timestamp.size(), 301u);
+    EXPECT_EQ(found.persons[3].timestamp, "18446744073709551615");
+    EXPECT_EQ(found.persons[4].timestamp, "2");
     EXPECT_TRUE(found.persons[0].isFriend);
     EXPECT_EQ(found.persons[0].distance, 3);
     EXPECT_EQ(found.persons[0].nickName, "n");

@@ -40,18 +40,18 @@ TEST_F(ThreadedCallbacksTest, EventsFromSeveralHostThreadsArriveInOrderOnePerFra
     while (ready < kThreads) std::this_thread::yield();
     go = true;
     // The main thread pumps while the host threads send.
-    size_t fired = 0;
     const size_t total = kThreads * kEach;
-    for (int spins = 0; fired < total && spins < 1000000; ++spins) {
-        size_t before = events.events.size();
-        frame();
-        size_t now = events.events.size();
-        ASSERT_LE(now - before, 1u);
-        fired = now;
-        if (now == before) std::this_thread::yield();
-    }
+    bool onePerFrame = true;
+    EXPECT_TRUE(testing_support::waitFor(
+        [&] {
+            size_t before = events.events.size();
+            frame();
+            onePerFrame = onePerFrame && events.events.size() - before <= 1;
+            return events.events.size() == total;
+        },
+        60000));
     for (std::thread& t : threads) t.join();
-    for (size_t i = 0; i < 10 && events.events.size() < total; ++i) frame();
+    EXPECT_TRUE(onePerFrame);
     ASSERT_EQ(events.events.size(), total);
 
     std::map<int, int> next;

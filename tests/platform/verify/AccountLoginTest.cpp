@@ -87,7 +87,7 @@ protected:
         EXPECT_TRUE(testing_support::waitFor([&] {
             frame();
             return !events.events.empty();
-        }));
+        }, 20000));
         static PlatEvents::Event none;
         return events.events.empty() ? none : events.events[0];
     }

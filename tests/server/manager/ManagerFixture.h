@@ -11,7 +11,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameConfig.h"
@@ -116,6 +118,18 @@ protected:
             res.status = m_configStatus;
             res.set_content(m_configBody, "text/xml");
         });
+        m_http.server().Get(R"(/svc/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+            Answer a;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_targets.push_back(req.target);
+                auto it = m_answers.find(req.path);
+                if (it != m_answers.end()) a = it->second;
+            }
+            if (a.delayMillis > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMillis));
+            res.status = a.status;
+            res.set_content(a.body, "application/octet-stream");
+        });
         m_http.start();
         m_previousConfig = g_pGameConfig;
         m_config = std::make_unique<GameConfig>();
@@ -135,7 +149,10 @@ protected:
     // The server document: the recommendation and configuration services on
     // loopback, the given servers and regions (scenes).
     void configure(const std::vector<Server>& servers, const std::vector<int>& regions = {1}) {
-        std::string xml = "<root><webs><web webkey=\"recommondurl\" weburl=\"" +
+        std::string webs;
+        for (const char* key : {"modifyurl", "activeconfurl", "switchurl", "webitemurl", "cheapitemurl"})
+            webs += std::string("<web webkey=\"") + key + "\" weburl=\"" + m_http.url("/svc/") + key + "\"/>";
+        std::string xml = "<root><webs>" + webs + "<web webkey=\"recommondurl\" weburl=\"" +
                           m_http.url("/recommend") + "\"/><web webkey=\"gameconfigurl\" weburl=\"" +
                           m_http.url("/config/") + "\"/></webs><regions>";
         for (int r : regions) xml += "<region senceid=\"" + std::to_string(r) + "\"/>";
@@ -164,6 +181,22 @@ protected:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_recommendBody = body;
         m_recommendStatus = status;
+    }
+
+    // What the web services under "/svc/" answer, by path.
+    struct Answer {
+        int status = 404;
+        std::string body;
+        int delayMillis = 0;
+    };
+    void serve(const std::string& path, std::string body, int status = 200, int delayMillis = 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_answers["/svc/" + path] = Answer{status, std::move(body), delayMillis};
+    }
+    // Every "/svc/" request target (path and query) in the order received.
+    std::vector<std::string> targets() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_targets;
     }
 
     void serveConfig(std::string body, int status = 200) {
@@ -228,6 +261,8 @@ private:
     std::mutex m_mutex;
     std::string m_recommendBody = "{\"ret\":0}";
     int m_recommendStatus = 200;
+    std::map<std::string, Answer> m_answers;
+    std::vector<std::string> m_targets;
     std::string m_configBody;
     int m_configStatus = 200;
     GameConfig* m_previousConfig = nullptr;

@@ -1,6 +1,8 @@
 // Host events: BaseGamePlat::onEventBack and the records it queues.
 #include "BaseGamePlat.h"
 
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "GameInfoSave.h"
@@ -27,6 +29,16 @@ ViedoStateNotify videoState(const Json::Value& v) {
     return state;
 }
 
+// A JSON number as its decimal text (a fraction dropped); "" for anything else.
+std::string numberText(const Json::Value* v) {
+    if (!v || v->isBool() || !v->isNumeric()) return "";
+    if (v->isInt64()) return std::to_string(v->asInt64());
+    if (v->isUInt64()) return std::to_string(v->asUInt64());
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", std::trunc(v->asDouble()));
+    return text;
+}
+
 QQFriend qqFriend(const Json::Value& v) {
     QQFriend f;
     f.isFriend = PlatJson::flag(v, "isFriend");
@@ -34,10 +46,7 @@ QQFriend qqFriend(const Json::Value& v) {
     f.lang = PlatJson::text(v, "lang");
     f.country = PlatJson::text(v, "country");
     f.city = PlatJson::text(v, "city");
-    const Json::Value* stamp = PlatJson::member(v, "timestamp");
-    if (stamp && stamp->isNumeric() && !stamp->isBool())
-        f.timestamp = stamp->isIntegral() ? std::to_string(stamp->asLargestInt())
-                                          : std::to_string(static_cast<long long>(stamp->asDouble()));
+    f.timestamp = numberText(PlatJson::member(v, "timestamp"));
     f.nickName = PlatJson::text(v, "nickName");
     f.province = PlatJson::text(v, "province");
     f.gpsCity = PlatJson::text(v, "gpsCity");

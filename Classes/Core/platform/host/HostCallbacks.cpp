@@ -1,9 +1,26 @@
 #include "HostCallbacks.h"
 
+#include <exception>
+
 #include "IPlat.h"
 #include "Log.h"
 
 namespace HostCallbacks {
+namespace {
+
+// Nothing may be thrown back into the host (a Java VM would not survive it).
+template <class Call>
+void guarded(const char* what, Call call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        engine::log("host callback %s failed: %s", what, e.what());
+    } catch (...) {
+        engine::log("host callback %s failed", what);
+    }
+}
+
+}  // namespace
 
 void loginBack(int code, const std::string* text) {
     engine::log("on login back enter");
@@ -11,8 +28,10 @@ void loginBack(int code, const std::string* text) {
         engine::log("login back the jloginBack is null");
         return;
     }
-    if (!g_pIPlat::with([&](IPlat& plat) { plat.onLoginBack(code, *text); }))
-        engine::log("g_pPlat is null");
+    guarded("login", [&] {
+        if (!g_pIPlat::with([&](IPlat& plat) { plat.onLoginBack(code, *text); }))
+            engine::log("g_pPlat is null");
+    });
 }
 
 void payBack(int code, const std::string* text) {
@@ -21,8 +40,10 @@ void payBack(int code, const std::string* text) {
         engine::log("pay back the jloginBack is null");
         return;
     }
-    if (!g_pIPlat::with([&](IPlat& plat) { plat.onPayBack(code, *text); }))
-        engine::log("g_pPlat is null");
+    guarded("pay", [&] {
+        if (!g_pIPlat::with([&](IPlat& plat) { plat.onPayBack(code, *text); }))
+            engine::log("g_pPlat is null");
+    });
 }
 
 std::string event(int code, const std::string* text) {
@@ -31,7 +52,9 @@ std::string event(int code, const std::string* text) {
         return "";
     }
     std::string answer;
-    g_pIPlat::with([&](IPlat& plat) { answer = plat.onEventBack(code, *text); });
+    guarded("event", [&] {
+        g_pIPlat::with([&](IPlat& plat) { answer = plat.onEventBack(code, *text); });
+    });
     return answer;
 }
 

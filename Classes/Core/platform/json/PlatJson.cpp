@@ -21,6 +21,7 @@ bool parse(const std::string& text, Json::Value* out) {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["stackLimit"] = kMaxDepth;
+    builder["failIfExtra"] = true;  // "{}x" is not JSON
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;

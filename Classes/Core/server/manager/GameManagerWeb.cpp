@@ -212,9 +212,12 @@ std::string GameManager::getHeadPath(std::string headUrl, int userId, int headIn
         if (!stored.empty()) headUrl = stored;
     }
     if (headUrl.find(kBuiltInHead) != std::string::npos) {
-        size_t eq = headUrl.rfind('=');
+        // The id becomes part of a file name: one that could leave the folder
+        // gives the head number instead.
+        std::string id = headUrl.substr(headUrl.rfind('=') + 1);
         engine::log("GameManager::getHeadPath no headurl");
-        return m_headPath + "/head_" + headUrl.substr(eq + 1) + ".png";
+        if (id.find('/') != std::string::npos || id.find("..") != std::string::npos) return builtIn;
+        return m_headPath + "/head_" + id + ".png";
     }
     size_t slash = headUrl.rfind('/');
     if (slash == std::string::npos) {

@@ -131,8 +131,15 @@ public:
 };
 #endif
 
-// Copies the player's base and game parts into the platform's own record.
+// Copies the player's base and game parts into the platform's own record
+// (the platform layer keeps the coins of it).
+#if __has_include("BaseGamePlat.h")
+inline void copyUserToPlat(BaseGamePlat* plat, const UserInfo& user) {
+    plat->setUserCoin(user.gameInfo.Coin);
+}
+#else
 inline void copyUserToPlat(BaseGamePlat* plat, const UserInfo& user) {
     plat->m_userInfo.baseInfo = user.baseInfo;
     plat->m_userInfo.gameInfo = user.gameInfo;
 }
+#endif
