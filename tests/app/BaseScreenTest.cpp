@@ -1,9 +1,12 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
 #include "ArmatureDataManager.h"
 #include "AudioEngine.h"
+#include "CVSound.h"
+#include "DownRes.h"
 #include "GameInfoSave.h"
 #include "HostEventRecords.h"
 #include "Label.h"
@@ -298,6 +301,73 @@ TEST_F(BaseScreenTest, ARewardStartsACoinShowerThatReusesItsCoins) {
     EXPECT_EQ(screen->getChildrenCount(), children) << "a second shower reuses the coins";
     stepSeconds(4.0f);
     for (int tag = 2000; tag < 2080; ++tag) EXPECT_EQ(screen->getChildByTag(tag), nullptr);
+}
+
+}  // namespace
+}  // namespace app_testing
+
+namespace app_testing {
+namespace {
+
+TEST_F(BaseScreenTest, AHostLoginWithoutAUserOrRefusedLeavesThePlayerLoggedOut) {
+    g_lobby.setLoginState(true);
+    screen->addLoading("");
+    screen->onGameEvent(0, 301, nullptr);
+    EXPECT_FALSE(g_lobby.getLoginState());
+    EXPECT_EQ(screen->getLoading(), nullptr);
+    EXPECT_EQ(actions(4), std::vector<std::string>{"Login failed, error code 301."});
+
+    // A refused host login logs out only on the channels of one host family.
+    struct Case {
+        std::string channel;
+        bool loggedIn;
+    };
+    for (const Case& c : std::vector<Case>{{"desktop", true}, {"91.3", false}}) {
+        m_host.setAnswer(11, c.channel);
+        g_lobby.setLoginState(true);
+        screen->onGameEvent(0, 302, const_cast<char*>("refused"));
+        EXPECT_EQ(g_lobby.getLoginState(), c.loggedIn) << c.channel;
+    }
+}
+
+TEST_F(BaseScreenTest, ActivityPicturesComeFromTheResourcePackWhenItHasOne) {
+    const std::string fallback = "Hall/common/activemoren.png";
+    EXPECT_EQ(screen->getActivePath("sale"), fallback) << "no pack listed";
+    std::string doc = configDocument("", "");
+    doc.insert(doc.size() - 7, "<resources><resource module=\"active\" resversion=\"2\"/></resources>");
+    ASSERT_EQ(g_pGameConfig->parseGameConfig(doc.data(), doc.size()), 1);
+    EXPECT_EQ(screen->getActivePath("sale"), m_writable.path() + "V1001/active/sale.png");
+    EXPECT_EQ(screen->getActivePath("../sale"), fallback) << "a name never leaves its folder";
+    EXPECT_EQ(screen->getActivePath("a/b"), fallback);
+}
+
+TEST_F(BaseScreenTest, APresentSoundPackIsMappedAtOnceAnUnzippedOneASecondLater) {
+    auto preloaded = [] {
+        size_t n = 0;
+        for (const auto& call : engine::AudioEngine::recordedCalls()) n += call.op == "preloadEffect";
+        return n;
+    };
+    CVSound::Instance()->initGameSound();
+    std::string doc = configDocument("", "");
+    doc.insert(doc.size() - 7, "<resources><resource module=\"sound\" resversion=\"3\"/></resources>");
+    ASSERT_EQ(g_pGameConfig->parseGameConfig(doc.data(), doc.size()), 1);
+    std::string folder = m_writable.path() + "V1001/";
+    engine::FileUtils::getInstance().createDirectory(folder);
+    std::ofstream(folder + "R1001_sound_3_default.zip") << "pack";
+    engine::AudioEngine::clearRecordedCalls();
+    screen->onGameEvent(0, 208, reinterpret_cast<void*>(1));
+    EXPECT_EQ(preloaded(), 8u) << "every sound id of the game";
+    EXPECT_TRUE(screen->isConfigLoaded());
+
+    engine::AudioEngine::clearRecordedCalls();
+    DownRes pack;
+    pack.gameid = 1001;
+    pack.module = "sound";
+    screen->onGameEvent(0, 403, &pack);
+    stepSeconds(0.9f);
+    EXPECT_EQ(preloaded(), 0u);
+    stepSeconds(0.2f);
+    EXPECT_EQ(preloaded(), 8u);
 }
 
 }  // namespace
