@@ -26,6 +26,7 @@
 #include "GameServer.h"
 #include "GameServerManager.h"
 #include "Log.h"
+#include "MessagePool.h"
 #include "MyMutex.h"
 #include "Normal.pb.h"
 #include "ProtoUtil.h"
@@ -83,7 +84,7 @@ std::vector<Body> bigRanking() {
 // The bodies repeated, as whole frames, for as many as fit in one read.
 struct Burst {
     std::string wire;
-    std::vector<const Body*> order;  // the body of each frame
+    std::vector<const Body*> order;    // the body of each frame
     std::vector<std::string> gzipped;  // per body, when gzip
 };
 
@@ -134,7 +135,11 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool gzip) {
+// With `logging` off no line is formatted (the engine's log is switched off
+// for the timed part only); with it on every line is formatted and handed to
+// a sink, as in a build that writes its log.
+void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool gzip,
+                  bool logging) {
     const std::vector<Body> set = bodies();
     const Burst burst = makeBurst(set, gzip);
     const int frames = static_cast<int>(burst.order.size());
@@ -145,13 +150,13 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     for (const Body& b : set) receiver.registerMessage(b.cmdId, CommandTable::newAnswer(b.cmdId).release());
     // The reference parses into one reused message per body.
     std::vector<std::unique_ptr<google::protobuf::MessageLite>> reference;
-    for (const Body& b : set)
-        reference.emplace_back(CommandTable::newAnswer(b.cmdId));
+    for (const Body& b : set) reference.emplace_back(CommandTable::newAnswer(b.cmdId));
 
     double ours = 0;
     double bare = 0;
     long expected = 0;
     for (auto _ : state) {
+        engine::setLogEnabled(logging);
         Clock::time_point start = Clock::now();
         {
             Lock held(lock);
@@ -159,6 +164,7 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
             receiver.parse(f.link);
         }
         Clock::time_point parsed = Clock::now();
+        engine::setLogEnabled(true);  // the dispatches are counted from the log
         for (const Body* b : burst.order) {
             size_t i = static_cast<size_t>(b - set.data());
             bool ok = gzip ? platmsg::parseGzipBody(*reference[i], burst.gzipped[i].data(),
@@ -185,10 +191,14 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     state.counters["vs_bare"] = ours > 0 ? bare / ours : 0;
 }
 
-BENCHMARK_CAPTURE(ReceivedPath, typical_plain, &typicalBodies, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, typical_gzip, &typicalBodies, true)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain, &bigRanking, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, ranking16k_gzip, &bigRanking, true)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_plain, &typicalBodies, false, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_gzip, &typicalBodies, true, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain, &bigRanking, false, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, ranking16k_gzip, &bigRanking, true, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_plain_logged, &typicalBodies, false, true)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain_logged, &bigRanking, false, true)
+    ->UseManualTime();
 
 void PumpIdle(benchmark::State& state) {
     LinkFixture f;
@@ -196,14 +206,18 @@ void PumpIdle(benchmark::State& state) {
 }
 
 // One received 4 KB answer queued as the network thread does (not timed),
-// then the pass that dispatches and frees it (timed).
+// then the pass that dispatches and frees it, back to its pool (timed).
 void PumpOneDispatched4K(benchmark::State& state) {
     LinkFixture f;
     const rank::Rsp_CoinRankList answer = coinRanking(4 * 1024);
     MsgHead head;
     head.cmdId = kCoinRankCmd;
+    // Through a pool, as the frame loop hands messages out.
+    auto pool = std::make_shared<MessagePool>();
     for (auto _ : state) {
-        f.link->onGameserverMsg(head, std::make_unique<rank::Rsp_CoinRankList>(answer));
+        ReceivedMessage message = pool->take(kCoinRankCmd, answer);
+        static_cast<rank::Rsp_CoinRankList&>(*message).CopyFrom(answer);
+        f.link->onGameserverMsg(head, std::move(message));
         Clock::time_point start = Clock::now();
         f.map.onGameServerUpdate();
         state.SetIterationTime(seconds(Clock::now() - start));

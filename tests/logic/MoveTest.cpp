@@ -225,7 +225,10 @@ const PathCase kPathCases[] = {
      emptyWith(".Eo..", 1),
      {0, 5},
      {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}},
+    // Of two shortest paths an engineer takes the one that turns first in the order up, down,
+    // right, left.
     {"engineer goes round the mountain", emptyWith(".E...", 5), {1, 6}, {{2, 5}, {2, 6}, {1, 6}}},
+    {"engineer on a junction goes up first", emptyWith("E....", 5), {2, 6}, {{0, 6}, {1, 6}, {2, 6}}},
     {"engineer reaches a shown piece the long way",
      emptyWith(".E.k.", 1),
      {3, 1},

@@ -158,6 +158,29 @@ constexpr RailMap buildRailMap() {
 
 constexpr RailMap kRail = buildRailMap();
 
+// The junction table names the railway's branches: the railway leaves each junction in
+// exactly its table directions, and every other railway cell only straight on, so a piece
+// that has passed no junction can only keep its direction.
+constexpr bool junctionsAreTheBranches() {
+    for (const tagHub& hub : kHubTable) {
+        const signed char* next = kRail.next[indexOf(hub.x, hub.y)];
+        if ((next[0] >= 0) != hub.up || (next[1] >= 0) != hub.down ||
+            (next[2] >= 0) != hub.right || (next[3] >= 0) != hub.left) {
+            return false;
+        }
+    }
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const signed char* next = kRail.next[cell];
+        const bool along = next[0] >= 0 || next[1] >= 0;
+        const bool across = next[2] >= 0 || next[3] >= 0;
+        if (!kRail.hub[cell] && along && across) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(junctionsAreTheBranches(), "the junction table and the railway disagree");
+
 // What a move along the railway does at a cell: go on over it, end on it, or stop before it.
 enum RailCell { RAIL_STOPS, RAIL_GOES_ON, RAIL_ENDS_ON };
 

@@ -93,7 +93,7 @@ struct ScriptedPeer : ::testing::Test {
         link = map.getGameServer(1, 7);
     }
     void SetUp() override {
-        ASSERT_TRUE(waitFor([&] { return link->connection()->isConnected(); }));
+        ASSERT_TRUE(waitFor([&] { return sinks.count("onConnect(1,true)") == 1; }));
         ASSERT_TRUE(waitFor([&] { return server.connections() == 1; }));
         link->registGameTableEvent(&sinks);
     }
