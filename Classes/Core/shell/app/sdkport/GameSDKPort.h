@@ -9,12 +9,9 @@ class IGame;
 class IGameEvent;
 struct PlatUserInfo;
 
-// Everything the shell, the screens and the game controller ask of the game
-// manager, as plain functions on the holder. The manager's own headers declare
-// the host user and the profile change themselves, and so does the bridge; a
-// source that included both would not compile, so the shell reaches the
-// manager only through here, and this file's source sees no bridge header.
-// The host user is the same record on both sides, passed by pointer.
+// What the shell, the screens and the game controller ask of the game manager,
+// as plain functions on the holder, so that each caller is safe before
+// Game::initGame has made it (a frame stepped early, a screen built in a test).
 //
 // Every function accepts a null holder and then does nothing (or answers the
 // default record, 0 or false).
