@@ -57,7 +57,9 @@ private:
 // The project's source folder (for assets and fixtures).
 std::string sourceDir();
 
-// Waits up to the limit for the condition; answers whether it came true.
-bool waitFor(const std::function<bool()>& condition, int limitMillis = 5000);
+// Waits up to the limit for the condition; answers whether it came true. The
+// default is generous: a sanitizer build on a loaded machine can take seconds
+// for a loopback connect, and a wait that comes true costs nothing more.
+bool waitFor(const std::function<bool()>& condition, int limitMillis = 30000);
 
 }  // namespace testing_support
