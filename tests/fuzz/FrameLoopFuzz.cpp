@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto* rx = new FrameReceiver(lock);
         Lock held(lock);
         for (int cmdId : CommandTable::registrationList())
-            rx->registerMessage(cmdId, CommandTable::newAnswer(cmdId));
+            rx->registerMessage(cmdId, CommandTable::newAnswer(cmdId).release());
         return rx;
     }();
     TouchingListener listener;

@@ -11,7 +11,7 @@
 #include "GameConfig.h"
 #include "GameInfoSave.h"
 #include "GameSoundEff.h"
-#include "GlobalValue.h"
+#include "SharedSoundMap.h"
 #include "Scene.h"
 #include "TestEnv.h"
 
@@ -53,7 +53,7 @@ TEST_F(SoundTest, EffectsPlayOnlyWhenPlatMusicIsOn) {
     std::string btn = m_writable.path() + "V1001/sound/btn.mp3";
     EXPECT_EQ(CVSound::Instance()->getSoundMap().at(500), btn);
     EXPECT_EQ(CVSound::Instance()->getSoundMap().size(), 8u);
-    EXPECT_EQ(g_lobby.getSoundMap(), CVSound::Instance()->getSoundMap());
+    EXPECT_EQ(sharedSoundMap(), CVSound::Instance()->getSoundMap());
 
     GameInfoSave::instance()->setPlatMusic(false);
     EXPECT_EQ(player()->playSoundEff(500), ~0u);

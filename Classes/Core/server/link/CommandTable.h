@@ -1,23 +1,47 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+struct AnswerContext;
 namespace google {
 namespace protobuf {
 class MessageLite;
 }
 }  // namespace google
 
-// The command catalogue as the server link needs it: which protocol message
-// answers each command id, and which ids a new connection registers.
+// The command catalogue as the server link needs it, one row per command id
+// the client knows: which protocol message answers it (none for requests whose
+// answers are dropped), and which handler the dispatch calls with it.
+//
+// Threads: the table is constant; every function may be called from any
+// thread. dispatch runs the handler on the caller's thread (the main thread).
 namespace CommandTable {
 
-// A new, empty message of the command's answer type (the caller owns it), or
-// null for an id without one.
-google::protobuf::MessageLite* newAnswer(int cmdId);
+using AnswerFactory = google::protobuf::MessageLite* (*)();
+using AnswerHandler = void (*)(AnswerContext&, const google::protobuf::MessageLite&);
+
+struct Command {
+    int cmdId;
+    const char* handler;    // the handler's name; null when there is none
+    AnswerFactory answer;   // null: no answer type
+    AnswerHandler handle;   // null: nothing is dispatched
+};
+
+// Every row, ordered by command id.
+const std::vector<Command>& commands();
+// The row of a command id, or null for an id the catalogue does not know.
+const Command* find(int cmdId);
+
+// A new, empty message of the command's answer type, or null.
+std::unique_ptr<google::protobuf::MessageLite> newAnswer(int cmdId);
 
 // Every id with an answer type, in catalogue order, and 199, which is
 // registered without one so that its frames are skipped.
 const std::vector<int>& registrationList();
+
+// Calls the command's handler with a received message; false (nothing done)
+// for a command without a handler or a message of another type.
+bool dispatch(AnswerContext& context, int cmdId, const google::protobuf::MessageLite& message);
 
 }  // namespace CommandTable

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "AnswerContext.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "EmptyBodyProto.pb.h"
 #include "FrameCodec.h"
@@ -11,10 +13,12 @@
 #include "Log.h"
 #include "Normal.pb.h"
 #include "ProtoUtil.h"
+#include "RecordCopy.h"
+#include "Table.pb.h"
 
 GameServer::GameServer(int serverId, int gameId, std::string host, int port, bool heartbeat,
                        IGameServerEvent* listener)
-    : m_serverId(serverId), m_gameId(gameId) {
+    : m_serverId(serverId), m_gameId(gameId), m_caches(std::make_unique<LinkCaches>()) {
     reLocation(std::move(host), port, heartbeat, listener);
 }
 
@@ -125,6 +129,14 @@ void GameServer::parseMessage(MsgHead head, google::protobuf::MessageLite* messa
         return;
     }
     engine::log("parse message cmdId:%d", head.cmdId);
+    if (message == nullptr) return;
+    AnswerContext context;
+    context.serverId = m_serverId;
+    context.extra = head.extra;
+    context.listener = m_listener;
+    context.table = m_table;
+    context.caches = m_caches.get();
+    CommandTable::dispatch(context, head.cmdId, *message);
 }
 
 void GameServer::onError(const MsgHead& head, google::protobuf::MessageLite* message) {
@@ -137,7 +149,7 @@ void GameServer::onError(const MsgHead& head, google::protobuf::MessageLite* mes
         listener->onError(m_serverId, error.errorcode(), error.errormsg());
 }
 
-google::protobuf::MessageLite* GameServer::getMessageLite(int cmdId) {
+std::unique_ptr<google::protobuf::MessageLite> GameServer::getMessageLite(int cmdId) {
     return CommandTable::newAnswer(cmdId);
 }
 
@@ -145,12 +157,22 @@ void GameServer::registMessage() {
     for (int cmdId : CommandTable::registrationList()) registMessage(cmdId, getMessageLite(cmdId));
 }
 
-void GameServer::registMessage(int cmdId, google::protobuf::MessageLite* prototype) {
-    m_client->registerMessage(cmdId, prototype);
+void GameServer::registMessage(int cmdId,
+                              std::unique_ptr<google::protobuf::MessageLite> prototype) {
+    // The connection takes the prototype over (null stands for "no type").
+    m_client->registerMessage(cmdId, prototype.release());
 }
 
-void GameServer::registGameMessage(google::protobuf::MessageLite* prototype) {
-    if (prototype) registMessage(302, prototype);
+void GameServer::registGameMessage(std::unique_ptr<google::protobuf::MessageLite> prototype) {
+    if (prototype) registMessage(Cmd::kGameMessage, std::move(prototype));
+}
+
+ServerInfo GameServer::getServerInfo() const {
+    return ServerInfo{m_serverId, m_gameId, m_host, m_port};
+}
+
+void GameServer::copyPlayerInfo(const tutorial::Ans_TablePlayerInfo& message, PlayerInfo* out) {
+    if (out) copyRecord(message, *out);
 }
 
 void GameServer::onConnectSuccess() {

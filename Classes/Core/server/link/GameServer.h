@@ -5,13 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "CommandIds.h"
 #include "GSMessage.h"
+#include "IGameServer.h"
 #include "ISvrNetEvent.h"
 #include "MyMutex.h"
+#include "PlatformRecords.h"
 
 class GameClient;
 class HeartBeat;
 class IGameServerEvent;
+class LinkCaches;
+namespace tutorial {
+class Ans_TablePlayerInfo;
+}
 
 // The client's link with one game server. It owns the connection and its
 // heartbeat, is the connection's listener, and carries every received message
@@ -29,10 +36,12 @@ class IGameServerEvent;
 // The queue lock guards the receive queue for one push or one pop; the
 // heartbeat lock guards only which heartbeat is current (each heartbeat has its
 // own lock for its counters). Neither is held across a call into another object.
-class GameServer : public ISvrNetEvent {
+// The answer handlers, the caches they keep and the table listener are
+// main-thread only.
+class GameServer : public IGameServer, public ISvrNetEvent {
 public:
     static constexpr int kConnectSeconds = 15;
-    static constexpr int kHeartbeatCmd = 105;
+    static constexpr int kHeartbeatCmd = Cmd::kHeartBeat;
 
     GameServer(int serverId, int gameId, std::string host, int port, bool heartbeat,
                IGameServerEvent* listener);
@@ -51,6 +60,7 @@ public:
     // is closed quietly first and its heartbeat paused.
     void reLocation(std::string host, int port, bool heartbeat, IGameServerEvent* listener);
     void registGameServerEvent(IGameServerEvent* listener) { m_listener = listener; }
+    void registGameTableEvent(ITableEvent* table) override { m_table = table; }
     void unregistGameServerEvent() { m_listener = nullptr; }
     // Closes the connection quietly and ends the heartbeat; the link stays.
     void onClose();
@@ -73,10 +83,11 @@ public:
     void parseMessage(MsgHead head, google::protobuf::MessageLite* message);
 
     // A new, empty message of the command's answer type, or null.
-    static google::protobuf::MessageLite* getMessageLite(int cmdId);
+    static std::unique_ptr<google::protobuf::MessageLite> getMessageLite(int cmdId);
     void registMessage();
-    void registMessage(int cmdId, google::protobuf::MessageLite* prototype);
-    void registGameMessage(google::protobuf::MessageLite* prototype);
+    // The connection keeps the prototype (a command keeps its first one).
+    void registMessage(int cmdId, std::unique_ptr<google::protobuf::MessageLite> prototype);
+    void registGameMessage(std::unique_ptr<google::protobuf::MessageLite> prototype);
     void onConnectSuccess();
 
     // Frame one request and append it; false when the send buffer refused it.
@@ -84,8 +95,143 @@ public:
     bool sendMsg(int extra, int cmdId, char flags, const std::string& body);
     bool sendMsg(const char* frame, int length);
 
+    ServerInfo getServerInfo() const;
+    // Every field of a table player into `out`; its gifts are appended.
+    static void copyPlayerInfo(const tutorial::Ans_TablePlayerInfo& message, PlayerInfo* out);
+
+    // Requests (main thread; the login also on the connect thread). Each
+    // returns whether the send buffer took the frame.
+    // The interface's forms of these three keep their do-nothing defaults.
+    using IGameServer::reqAchieve;
+    using IGameServer::reqChangeUserInfo;
+    using IGameServer::reqTableList;
+    bool accountLogin(int extra, const PlatUserInfo& user, const std::string& pf);
+    bool loginOut(int extra);
+    bool touristLogin() { return true; }
+    bool reqChangeUserInfo(const UserChangeInfo& info);
+    bool reqTableList(int extra, int gameId, int sceneId, const std::vector<int>& tableTypes);
+    bool reqEnterTable(int extra, int roomId, int tableId, int seatId, int sceneId,
+                       bool autoReady) override;
+    bool reqSitDown(int extra, int roomId, int tableId, int seatId, bool autoReady) override;
+    bool reqStandUp(int extra, int roomId, int tableId) override;
+    bool reqLeaveTable(int extra, int roomId, int tableId, bool force) override;
+    bool reqPrepare(int extra, int roomId, int tableId) override;
+    bool reqTrustee(int ignored, int roomId, int tableId, bool sign) override;
+    bool reqSendChat(int extra, int roomId, int tableId, std::string text) override;
+    bool reqSendChat(int extra, int roomId, int tableId, std::string text,
+                     std::vector<int> toPublic, std::vector<int> toPrivate) override;
+    bool reqSendExpr(int extra, int roomId, int tableId, int exprId, std::vector<int> toPublic,
+                     std::vector<int> toPrivate) override;
+    bool sendGameMessage(int extra, const google::protobuf::MessageLite& message) override;
+    bool sendPrivateMessage(int extra, const google::protobuf::MessageLite& message);
+    bool reqSceneCount() override;
+    bool reqChangeDesk(int sceneId, int roomId, int tableId) override;
+    bool reqSearchTable(int tableId) override;
+    bool reqCardTask() override;
+    bool reqGameTask(int extra) override;
+    bool getTimeGift(int extra) override;
+    bool reqTimeGift(int extra) override;
+    bool reqPubilcTask(int extra) override;
+    bool reqPubilcTaskGoods(int extra) override;
+    bool reqPubilcTaskReward(int extra) override;
+    bool reqPubilcTaskBuy(int extra) override;
+
+    bool reqKeepLoginAward(int gameId) override;
+    bool reqGetKeepLogin(int gameId) override;
+    bool reqBankruptyProtect(int check) override;
+    bool reqAchieve(int extra, int userId);
+    bool reqSetTask(int id, int ignored);
+    bool reqGetAchieveAward(int id);
+    bool reqFirstPayMsg() override;
+    bool reqFirstPayGiving() override;
+    bool reqMyGiftMsg() override;
+    bool reqMailCount() override;
+    bool reqMailContent(int typeId) override;
+    bool reqDelMail(const int* ids, int count) override;
+    bool reqFirst7Day() override;
+    bool reqFirst3Day();
+    bool reqGetFirst7Day(int day) override;
+    bool reqSearchMyFare() override;
+    bool reqSearchGameReFare() override;
+    bool reqApllyFare(std::string key, int itemId) override;
+    bool reqStarFare(int type) override;
+    bool reqLimitItem() override;
+
+    bool reqMyRank(int userId) override;
+    bool reqMRZX(int userId) override;
+    bool reqCoinRank(int userId) override;
+    bool reqPointRank(int userId) override;
+    bool reqAchieveRank(int userId) override;
+    bool reqPlayCountRank(int userId) override;
+    bool reqGradeActiveRank(int userId) override;
+    bool reqPayCoinRank(int userId) override;
+    bool reqWinCoinRank(int userId) override;
+    bool reqGlamourvalRank(int userId);
+    bool reqTotalMatchPointsRank();
+    bool reqWeekMatchPointsRank();
+    bool reqPaycoinAward();
+    bool reqPetFetchNumRank();
+    bool reqGameFrindsInfo(const std::vector<std::string>& openIds);
+    bool reqGameFrindsGiving(int toUserId, int notifyType);
+    bool reqQueryRankAward(int userId, int ignored) override;
+    bool reqGetRankAward(int userId, int rankType) override;
+    bool reqMatchApply(int matchId) override;
+    bool reqMatchCancle(int matchId) override;
+    bool reqMatchExit(int matchId) override;
+    bool reqMatchUserInfo(int matchId) override;
+    bool reqMatchInfo(int matchId) override;
+    bool reqMatchApplyInfo() override;
+    bool reqMatchCfg() override;
+    bool reqMatchPlayers(int matchId, int startIndex, int endIndex) override;
+    bool reqMultMatchInfo(const std::vector<int>& matchIds);
+
+    bool reqPropList() override;
+    bool reqPropEffect() override;
+    bool reqMoneyBuyProp() override;
+    bool reqUseProp(int itemId) override;
+    bool reqSaleProp(int itemId) override;
+    bool reqBuyProp(int itemId, int count) override;
+    bool reqQuTimeLimitProp() override;
+    bool reqGetTimeLimitProp(int ticket) override;
+    bool reqVipReq() override;
+    bool reqVipGet() override;
+    bool reqGradeGivingReq() override;
+    bool reqGradeGivingGet() override;
+    bool reqGameCfg() override;
+    bool reqNewGameCfg();
+    bool reqUnlockLevels() override;
+    bool reqLevelStar() override;
+    bool reqCurrentLevelInfo(int id) override;
+    bool reqStartLevelGame(int id) override;
+    bool reqRestartLevelGame(int id) override;
+    bool reqLevelAward(int stageId) override;
+    bool reqOpenLevelMode(bool flag) override;
+    bool reqPayAwardInfo() override;
+    bool reqMyPayAwardMsg(int payId) override;
+    bool reqMyPetInfo() override;
+    bool reqSearchThings(int areaId) override;
+    bool reqFetchAwards(int areaId) override;
+    bool reqStopSearchThing(int areaId) override;
+    bool reqRiseLevel() override;
+    bool reqFeedFull() override;
+    bool reqSearchCountAwards(int countIndex) override;
+    bool reqFareExchange(int fareNum, int index) override;
+    bool reqChangePetname(std::string name) override;
+    bool reqNormalPrayMammon();
+    bool reqGetPushBox();
+    bool reqQureyMoneytree();
+    bool reqGetMoneytree(int count);
+    bool reqQureyCrazytree();
+    bool reqGetCrazytree();
+    bool reqExChangeCoins(int count);
+    bool reqContinueWin();
+
 private:
     void onError(const MsgHead& head, google::protobuf::MessageLite* message);
+    // Every request goes out through these two: a message body (flags 2) or
+    // no body (flags 1).
+    bool sendRequest(int extra, int cmdId, const google::protobuf::MessageLite& body);
+    bool sendEmpty(int extra, int cmdId);
     void push(GSMessage message);
     std::shared_ptr<HeartBeat> startHeartbeat();
     std::shared_ptr<HeartBeat> currentHeartbeat() const;
@@ -97,6 +243,8 @@ private:
     int m_port = 0;      // main thread
     std::atomic<bool> m_heartbeatEnabled{false};
     std::atomic<IGameServerEvent*> m_listener{nullptr};  // not owned: the game manager
+    ITableEvent* m_table = nullptr;                      // not owned: the table; main thread
+    std::unique_ptr<LinkCaches> m_caches;                // main thread
     std::unique_ptr<GameClient> m_client;
 
     mutable MyMutex m_heartbeatLock;

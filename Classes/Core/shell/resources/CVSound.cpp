@@ -3,7 +3,7 @@
 #include "GameConfig.h"
 #include "GameResDown.h"
 #include "GameSoundEff.h"
-#include "GlobalValue.h"
+#include "SharedSoundMap.h"
 #include "Log.h"
 #include "Scheduler.h"
 
@@ -42,12 +42,12 @@ void CVSound::initGameSound() {
     std::string folder = GameResDown::instance()->getResPath(g_pGameConfig->getGameID());
     for (const SoundFile& sound : kSounds) m_sounds[sound.id] = folder + sound.file;
     engine::log("%s", folder.c_str());
-    g_lobby.setSoundMap(m_sounds);
+    sharedSoundMap() = m_sounds;
 }
 
 void CVSound::mapSounds() {
     engine::log("%s enter", "InitSound");
-    const std::map<int, std::string> sounds = g_lobby.getSoundMap();
+    const std::map<int, std::string> sounds = sharedSoundMap();
     engine::log("====here===%d", static_cast<int>(sounds.size()));
     for (const auto& entry : sounds) {
         engine::log("----m_saveSound(%d, %s)", entry.first, entry.second.c_str());

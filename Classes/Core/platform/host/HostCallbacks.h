@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The three ways the host calls back into the game, whatever carries them
+// (the JNI entry points, the in-process host). A null text is the host's
+// null string. Each runs on the calling host thread and returns after the
+// bridge has taken the result (queued it, or computed the answer).
+namespace HostCallbacks {
+void loginBack(int code, const std::string* text);
+void payBack(int code, const std::string* text);
+// The game's answer; "" without a bridge or for a null text.
+std::string event(int code, const std::string* text);
+}  // namespace HostCallbacks

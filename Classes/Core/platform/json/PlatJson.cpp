@@ -1,0 +1,95 @@
+#include "PlatJson.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "Utils.h"
+
+namespace PlatJson {
+const Json::Value* member(const Json::Value& obj, const char* key) {
+    if (!obj.isObject()) return nullptr;
+    return obj.find(key, key + std::char_traits<char>::length(key));
+}
+
+bool parse(const std::string& text, Json::Value* out) {
+    if (text.size() > kMaxTextBytes) return false;
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["stackLimit"] = kMaxDepth;
+    builder["failIfExtra"] = true;  // "{}x" is not JSON
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value value;
+    std::string errors;
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return false;
+    } catch (const std::exception&) {  // the depth limit is reported by a throw
+        return false;
+    }
+    *out = std::move(value);
+    return true;
+}
+
+std::string text(const Json::Value& obj, const char* key) {
+    const Json::Value* v = member(obj, key);
+    return v && v->isString() ? v->asString() : std::string();
+}
+
+int toInt(const Json::Value& value) {
+    if (value.isInt()) return value.asInt();
+    if (value.isUInt() || value.isUInt64()) return INT_MAX;
+    if (value.isInt64()) return value.asInt64() < 0 ? INT_MIN : INT_MAX;
+    if (!value.isDouble()) return 0;
+    double d = value.asDouble();
+    if (std::isnan(d)) return 0;
+    if (d >= 2147483647.0) return INT_MAX;
+    if (d <= -2147483648.0) return INT_MIN;
+    return static_cast<int>(d);
+}
+
+int number(const Json::Value& obj, const char* key) {
+    const Json::Value* v = member(obj, key);
+    return v ? toInt(*v) : 0;
+}
+
+float real(const Json::Value& obj, const char* key) {
+    const Json::Value* v = member(obj, key);
+    return v && v->isNumeric() && !v->isBool() ? static_cast<float>(v->asDouble()) : 0.0f;
+}
+
+bool flag(const Json::Value& obj, const char* key) {
+    const Json::Value* v = member(obj, key);
+    return v && v->isBool() && v->asBool();
+}
+
+int decimalText(const Json::Value& obj, const char* key) {
+    return string2int(text(obj, key));
+}
+
+float decimalRealText(const Json::Value& obj, const char* key) {
+    std::string t = text(obj, key);
+    float value = std::strtof(t.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+std::string write(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value);
+}
+
+std::string forLog(const std::string& text) {
+    Json::Value value;
+    if (!parse(text, &value) || !value.isObject())
+        return "(" + std::to_string(text.size()) + " bytes, not a JSON object)";
+    for (const char* secret : {"key", "sign"})
+        if (value.isMember(secret)) value[secret] = "***";
+    return write(value);
+}
+
+}  // namespace PlatJson

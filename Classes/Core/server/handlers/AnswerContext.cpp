@@ -1,0 +1,28 @@
+#include "AnswerContext.h"
+
+#include <algorithm>
+
+namespace {
+
+auto byUser(int userId) {
+    return [userId](const tutorial::Ans_TablePlayerInfo& p) { return p.userid() == userId; };
+}
+
+}  // namespace
+
+tutorial::Ans_TablePlayerInfo* LinkCaches::getPlayer(int userId) {
+    auto it = std::find_if(m_players.begin(), m_players.end(), byUser(userId));
+    return it == m_players.end() ? nullptr : &*it;
+}
+
+void LinkCaches::delPlayers(int userId) {
+    auto it = std::find_if(m_players.begin(), m_players.end(), byUser(userId));
+    if (it != m_players.end()) m_players.erase(it);
+}
+
+void LinkCaches::addPlayers(const tutorial::Ans_TablePlayerInfo& player) {
+    // Copy first: the argument may be one of the cached records.
+    tutorial::Ans_TablePlayerInfo copy(player);
+    delPlayers(copy.userid());
+    m_players.push_back(std::move(copy));
+}

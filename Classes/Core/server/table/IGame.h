@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "PlayerRecords.h"
+#include "TableRecords.h"
+
+class ITable;
+
+// The game module's side of the table (the game controller): what happens at
+// the table, in the order the table learns it. Records passed by value are
+// copies the game may keep; a pointer is valid only during the call. Every
+// operation has an empty default body.
+//
+// Threads: main thread only.
+class IGame {
+public:
+    virtual ~IGame() = default;
+    virtual ITable* getTable() { return nullptr; }
+    // The table this game is registered with (called by Table::regGame).
+    virtual void registTable(ITable*) {}
+    virtual void onPlayerEnter(bool /*seated*/, PlayerInfo) {}
+    virtual void onPlayerLeave(int /*userId*/) {}
+    virtual void onPlayerSitDown(int /*userId*/, int /*seat*/) {}
+    virtual void onPlayerStandUp(int /*userId*/) {}
+    virtual void onPlayerUpdate(const PlayerInfo*) {}
+    // action: 1 sit down, 2 stand up, 3 leave table, 4 ready; code 0 is success.
+    virtual void onActionResult(int /*action*/, int /*code*/, std::string /*text*/) {}
+    virtual void onPlayerChat(int /*userId*/, std::string /*text*/) {}
+    virtual void onGameStart() {}
+    // bytes: the game's own serialised message, unparsed.
+    virtual void onGameMessage(int /*extra*/, int /*gameCmdId*/, std::string /*bytes*/) {}
+    virtual void onTrustee(int /*userId*/, bool /*on*/) {}
+    virtual void onCardTask(CardTaskQuery) {}
+    virtual void onCardTaskFinish(CardTaskFinish) {}
+    virtual void onTimeGiftOver() {}
+    virtual void onStartTimeGift(bool /*running*/, int /*seconds*/) {}
+    virtual void onGameEnd() {}
+    virtual void onPlayerReady(int /*userId*/) {}
+    virtual void onPlayerChat(GsChatMsg) {}
+    virtual void onInteractiveExpr(GsInteractiveExpr) {}
+    virtual void onPublicTask(GetMyPublicTaskMsg) {}
+    virtual void onFinishPublicTask(FinishPublicTaskMsg) {}
+    virtual void onPublicTaskGoods(GetMyPublicTaskGoodsMsg) {}
+    virtual void onPublicTaskReward(GetMyPublicTaskRewardMsg) {}
+    virtual void onPublicTaskBuyBox(GetMyPublicTaskBuyBox) {}
+};

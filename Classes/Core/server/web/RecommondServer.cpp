@@ -1,0 +1,43 @@
+#include "RecommondServer.h"
+
+#include <vector>
+
+#include "IWeb.h"
+#include "Log.h"
+#include "WebJson.h"
+#include "WebQuery.h"
+
+void RecommondServer::reqRecommondServer(int gameId) {
+    std::string address = m_webBase + "?gameId=" + std::to_string(gameId);
+    engine::log("recommond url :%s", maskAddressForLog(address).c_str());
+    sendWebGet(this, address, &RecommondServer::onRecommondBack);
+}
+
+void RecommondServer::onRecommondBack(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!m_pWeb) return;
+    std::string body;
+    Json::Value root;
+    if (!readAnswerBody(response, "", &body) || !parseWebJson(body, &root)) {
+        m_pWeb->onRecommondServer(false, {});
+        return;
+    }
+    engine::log("%s", body.c_str());
+    int ret = -1;
+    readJsonInt(root, "ret", &ret);
+    if (ret != 1) {
+        m_pWeb->onRecommondServer(false, {});
+        return;
+    }
+    std::vector<SenceServer> scenes;
+    for (const Json::Value& entry : jsonArray(root, "data")) {
+        SenceServer scene;
+        readJsonInt(entry, "senceid", &scene.senceid);
+        for (const Json::Value& server : jsonArray(entry, "serverlist")) {
+            // A server without a numeric id names no server at all.
+            int id = 0;
+            if (readJsonInt(server, "serverid", &id)) scene.serverids.push_back(id);
+        }
+        scenes.push_back(std::move(scene));
+    }
+    m_pWeb->onRecommondServer(true, std::move(scenes));
+}

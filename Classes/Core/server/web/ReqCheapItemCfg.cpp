@@ -1,0 +1,46 @@
+#include "ReqCheapItemCfg.h"
+
+#include "IWeb.h"
+#include "Log.h"
+#include "WebJson.h"
+#include "WebQuery.h"
+
+void ReqCheapItemCfg::reqCheapItemInfo(std::string commonData) {
+    std::string address = m_webBase + "?" + encodeQueryText(commonData);
+    engine::log("CommomUrl:%s", maskAddressForLog(address).c_str());
+    sendWebGet(this, address, &ReqCheapItemCfg::onCallBack);
+}
+
+void ReqCheapItemCfg::onCallBack(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!m_pWeb) return;
+    CheapItem current;
+    std::string body;
+    if (!readAnswerBody(response, "get cheapItemInfo ", &body)) {
+        m_pWeb->onReqCheapGiftRet(-1, current);
+        return;
+    }
+    engine::log("cheapItemInfo buffer:%s", body.c_str());
+    Json::Value root;
+    if (!parseWebJson(body, &root)) {
+        engine::log("parse cheapItemInfo error");
+        m_pWeb->onReqCheapGiftRet(-1, current);
+        return;
+    }
+    int ret = -1;
+    readJsonInt(root, "ret", &ret);
+    if (ret == 1) {
+        for (const Json::Value& entry : jsonArray(root, "items")) {
+            current = CheapItem();
+            readJsonInt(entry, "itemid", &current.itemid);
+            readJsonInt(entry, "maxbuy", &current.maxbuy);
+            readJsonInt(entry, "curbuy", &current.curbuy);
+            m_items.push_back(current);
+        }
+        if (current.itemid != -1) {
+            m_pWeb->onReqCheapGiftRet(1, current);
+            return;
+        }
+    }
+    engine::log("cheapItemID is a ellegal value");
+    m_pWeb->onReqCheapGiftRet(-1, current);
+}

@@ -1,0 +1,68 @@
+#include "SwitchInfo.h"
+
+#include "IWeb.h"
+#include "Log.h"
+#include "Utils.h"
+#include "WebJson.h"
+#include "WebQuery.h"
+
+namespace {
+
+constexpr size_t kMaxAddress = 254;
+
+// Reads a "|"-separated list member into the record's list.
+void readList(const Json::Value& root, const char* key, std::vector<int>& out) {
+    std::string text;
+    if (readJsonString(root, key, &text)) SwitchInfo::split(text, "|", out);
+}
+
+}  // namespace
+
+void SwitchInfo::reqSwitchInfo(int gameId, std::string channel, int gameVersion, int apkVersion,
+                               int userId) {
+    std::string address = formatCut(
+        kMaxAddress, "%s?gameId=%d&channel=%s&gameversion=%d&apkversion=%d&userId=%d",
+        m_webBase.c_str(), gameId, encodeQueryValue(channel).c_str(), gameVersion, apkVersion,
+        userId);
+    engine::log("Switch:%s", maskAddressForLog(address).c_str());
+    sendWebGet(this, address, &SwitchInfo::onCallBack);
+}
+
+void SwitchInfo::onCallBack(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!m_pWeb) return;
+    std::string body;
+    if (!readAnswerBody(response, "get Switch ", &body)) {
+        m_pWeb->onReqSwitchRet(-1, Switch());
+        return;
+    }
+    engine::log("Switch buffer:%s", body.c_str());
+    m_backBuffer = body;
+    Json::Value root;
+    if (!parseWebJson(body, &root)) {
+        engine::log("parse Switch error");
+        m_pWeb->onReqSwitchRet(-1, Switch());
+        return;
+    }
+    Switch sw;
+    readJsonBool(root, "highPay", &sw.highPay);
+    readList(root, "sceneSwitch", sw.sceneSwitch);
+    readJsonString(root, "scenePaytype", &sw.scenePaytype);
+    readList(root, "coinlevel", sw.coinlevel);
+    readJsonString(root, "payBtnContent", &sw.payBtnContent);
+    readJsonBool(root, "openSingle", &sw.openSingle);
+    readJsonBool(root, "smsConfirm", &sw.smsConfirm);
+    readJsonBool(root, "hdopen", &sw.hdopen);
+    m_pWeb->onReqSwitchRet(1, std::move(sw));
+}
+
+std::string SwitchInfo::getSwitchByKey(std::string key) {
+    Json::Value root;
+    if (!parseWebJson(m_backBuffer, &root)) return std::string();
+    return jsonScalarText(root, key.c_str());
+}
+
+void SwitchInfo::split(std::string text, std::string separator, std::vector<int>& out) {
+    std::vector<std::string> pieces;
+    splitToVector(text, pieces, separator);
+    for (const std::string& piece : pieces) out.push_back(string2int(piece));
+}

@@ -1,7 +1,0 @@
-#include "GlobalValue.h"
-
-GlobalValue g_lobby;
-
-GlobalValue::GlobalValue() = default;
-
-GlobalValue::~GlobalValue() = default;

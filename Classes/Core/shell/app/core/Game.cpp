@@ -1,0 +1,76 @@
+#include "Game.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "CGameLogic.h"
+#include "FileUtils.h"
+#include "GameConfig.h"
+#include "GamePlatAndroid.h"
+#include "GameSDK.h"
+#include "GameStrings.h"
+#include "GlobalValue.h"
+#include "HostActions.h"
+#include "LangUtil.h"
+#include "Log.h"
+
+namespace {
+
+// The least SDK version this build of the game needs of the host.
+constexpr int kMinSDKVersion = 107120;
+
+}  // namespace
+
+Game g_game;
+
+Game::Game() {
+    engine::log("------The Game Enter!!");
+}
+
+Game::~Game() {
+    destroyParts();
+}
+
+void Game::destroyParts() {
+    // reset() forgets each pointer before the object goes, so a part being
+    // destroyed sees the ones already gone as null.
+    m_pGamePlat.reset();
+    m_pGameSDK.reset();
+    m_pGameLogic.reset();
+}
+
+void Game::resetForTest() {
+    if (g_lobby.getGameSDK() == m_pGameSDK.get()) g_lobby.setGameSDK(nullptr);
+    if (g_lobby.getGamePlat() == m_pGamePlat.get()) g_lobby.setGamePlat(nullptr);
+    destroyParts();
+}
+
+IGamePlat* Game::getGamePlat() const {
+    return m_pGamePlat.get();
+}
+
+IGame* Game::getGameLogic() const {
+    return m_pGameLogic.get();
+}
+
+void Game::initGame() {
+    // The configuration exists before the controller and the bridge, and the
+    // global state is wired before the first screen handler can run.
+    if (!m_pGameSDK) m_pGameSDK = std::make_unique<GameSDK>();
+    if (!g_pGameConfig) g_pGameConfig = new GameConfig();
+    if (!m_pGameLogic) m_pGameLogic = std::make_unique<CGameLogic>();
+    if (!g_pLangUtil) g_pLangUtil = new LangUtil();
+    if (!m_pGamePlat) {
+        m_pGamePlat = m_pPlatformHost ? std::make_unique<GamePlatAndroid>(m_pPlatformHost)
+                                      : std::make_unique<GamePlatAndroid>();
+        std::string version = m_pGamePlat->doAction(HostAction::GameVersion, "");
+        m_pGamePlat->setGameVersion(std::atoi(version.c_str()));
+    }
+    g_lobby.setGameSDK(m_pGameSDK.get());
+    g_lobby.setGamePlat(m_pGamePlat.get());
+    m_pGamePlat->setMinSDKVersion(kMinSDKVersion);
+    if (m_pGamePlat->getGameType() == 1) {
+        std::string path = m_pGamePlat->doAction(HostAction::SearchPath, "");
+        engine::FileUtils::getInstance().setSearchPaths({path});
+    }
+}

@@ -1,0 +1,190 @@
+// The game manager's answer-to-event path on loopback (request sent, answer
+// received, parsed, copied, cached, fired to a listener) next to the
+// transport's own round trip of the same request through a bare listener.
+// Read the counter "ratio": manager time over transport time, measured
+// interleaved in the same run; the goal is below 1.10.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameConfig.h"
+#include "GameSDK.h"
+#include "GameServer.h"
+#include "GameServerManager.h"
+#include "IGameEvent.h"
+#include "IGameServerEvent.h"
+#include "Log.h"
+#include "MainThread.h"
+#include "Room.pb.h"
+#include "TestEnv.h"
+#include "TestFrame.h"
+#include "TestGameServer.h"
+#include "User.pb.h"
+
+using testing_support::TestFrame;
+using testing_support::TestGameServer;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The player counts of 20 scenes: the answer of the request both paths send.
+std::string playerCounts() {
+    tutorial::Ans_GetPlayerNum m;
+    for (int i = 0; i < 20; ++i) {
+        m.add_senceids(i + 1);
+        m.add_nums(1000 + i);
+    }
+    return m.SerializeAsString();
+}
+
+void servePlayerCounts(TestGameServer& server) {
+    std::string body = playerCounts();
+    server.answer(216, [body](const TestFrame&) {
+        return std::vector<std::string>{TestFrame::answer(216, body)};
+    });
+}
+
+struct BareListener : IGameServerEvent {
+    void onConnect(int, bool ok) override { connected = connected || ok; }
+    void onScenePlayerNum(int, ScenePlayerNum counts) override {
+        benchmark::DoNotOptimize(counts);
+        ++answers;
+    }
+    std::atomic<bool> connected{false};
+    int answers = 0;
+};
+
+struct CountingScreen : IGameEvent {
+    void onGameEvent(int, int eventId, void* data) override {
+        if (eventId == 102) loggedIn = true;
+        if (eventId != 113) return;
+        benchmark::DoNotOptimize(data);
+        ++counts;
+    }
+    bool loggedIn = false;
+    int counts = 0;
+};
+
+template <class Done, class Cycle>
+bool spin(Done done, Cycle cycle) {
+    auto limit = Clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (Clock::now() > limit) return false;
+        cycle();
+    }
+    return true;
+}
+
+void BM_AnswerToEvent(benchmark::State& state) {
+    engine::setLogSink([](const std::string&) {});
+    testing_support::ScopedWritablePath writable;
+
+    // The transport alone: one link, a listener that only counts.
+    TestGameServer bareServer;
+    servePlayerCounts(bareServer);
+    BareListener bare;
+    GameServerManager links;
+    links.addGameServer(1, 7, "127.0.0.1", bareServer.port(), false, &bare);
+    GameServer* link = links.getGameServer(1, 7);
+
+    // The manager, logged in on its own server (no recommendation service:
+    // it falls back to the one configured server).
+    TestGameServer server;
+    servePlayerCounts(server);
+    server.answer(100, [](const TestFrame&) {
+        test::Ans_Login m;
+        m.set_ret(0);
+        m.set_retmsg("ok");
+        m.set_time(1);
+        return std::vector<std::string>{TestFrame::answer(100, m.SerializeAsString())};
+    });
+    GameConfig* previous = g_pGameConfig;
+    auto config = std::make_unique<GameConfig>();
+    std::string xml = "<root><servers><server serverid=\"1\" serverip=\"127.0.0.1\" serverport=\"" +
+                      std::to_string(server.port()) + "\"/></servers></root>";
+    config->parseGameConfig(xml.data(), xml.size());
+    g_pGameConfig = config.get();
+    auto sdk = std::make_unique<GameSDK>();
+    CountingScreen screen;
+    sdk->addListener(&screen);
+    PlatUserInfo user;
+    user.userId = 42;
+    sdk->init(7, &user);
+    GameServerManager& managerLinks = sdk->manager().serverManager();
+    auto managerFrame = [&] {
+        engine::drainMainThreadQueue();
+        managerLinks.loopGameServer();
+        sdk->onGameSDKUpdate();
+    };
+    // The first login on the manager's own network thread (heartbeat on).
+    auto setupFrame = [&] {
+        engine::drainMainThreadQueue();
+        sdk->onGameSDKUpdate();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    if (!spin([&] { return screen.loggedIn; }, setupFrame) ||
+        !spin([&] { return bare.connected.load(); }, [&] { links.loopGameServer(); })) {
+        state.SkipWithError("no loopback login");
+        return;
+    }
+
+    // The bench drives network cycles far faster than the network thread
+    // would, which would fire heartbeats faster than a loaded machine
+    // answers them: the manager's link is reconnected without one (as the
+    // bare link runs), and logs in again on the same server.
+    screen.loggedIn = false;
+    sdk->manager().curServer()->reLocation("127.0.0.1", server.port(), false, &sdk->manager());
+    if (!spin([&] { return screen.loggedIn; }, managerFrame) ||
+        !spin([&] { return static_cast<size_t>(screen.counts) == server.count(216); },
+              managerFrame)) {
+        state.SkipWithError("no second loopback login");
+        return;
+    }
+
+    double transportSeconds = 0;
+    double managerSeconds = 0;
+    auto transportTrip = [&] {
+        auto t0 = Clock::now();
+        int before = bare.answers;
+        link->reqSceneCount();
+        spin([&] { return bare.answers > before; }, [&] {
+            links.loopGameServer();
+            links.onGameServerUpdate();
+        });
+        transportSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    auto managerTrip = [&] {
+        auto t0 = Clock::now();
+        int before = screen.counts;
+        sdk->getGameManager()->reqOnline();
+        spin([&] { return screen.counts > before; }, managerFrame);
+        managerSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    bool managerFirst = false;
+    for (auto _ : state) {
+        // Alternating the order keeps either path from warming the other's way.
+        if (managerFirst) {
+            managerTrip();
+            transportTrip();
+        } else {
+            transportTrip();
+            managerTrip();
+        }
+        managerFirst = !managerFirst;
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["transport_us"] = transportSeconds / n * 1e6;
+    state.counters["manager_us"] = managerSeconds / n * 1e6;
+    state.counters["ratio"] = transportSeconds > 0 ? managerSeconds / transportSeconds : 0;
+
+    sdk.reset();
+    g_pGameConfig = previous;
+    engine::setLogSink({});
+}
+BENCHMARK(BM_AnswerToEvent)->UseRealTime()->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GamePlatAndroid.h"
+#include "JavaVmEnvironment.h"
+#include "JniBridge.h"
+#include "JniHelper.h"
+#include "MainThread.h"
+#include "PlatEvents.h"
+#include "TestEnv.h"
+
+namespace {
+
+using testing_support::LogCapture;
+
+// A text with a two-byte, a three-byte and two four-byte characters (outside
+// the BMP, which the VM's modified UTF-8 would break).
+const std::string kWideText = "h\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\xF0\x9F\x8E\xB2";
+
+// The bridge on the real host class in the VM.
+class JniBridgeTest : public ::testing::Test {
+protected:
+    JniBridgeTest() : plat(std::make_unique<GamePlatAndroid>()) {
+        engine::setMainThread();
+        hostReset();
+        plat->addListener(&events);
+    }
+    ~JniBridgeTest() override {
+        if (plat) plat->removeListener(&events);
+    }
+
+    void frame() {
+        engine::drainMainThreadQueue();
+        plat->onGamePlatUpdate();
+    }
+    // Frames until count events have fired (host callbacks come on host threads).
+    bool waitEvents(size_t count) {
+        return testing_support::waitFor([&] {
+            frame();
+            return events.events.size() >= count;
+        }, 20000);
+    }
+
+    testing_support::ScopedWritablePath writable;
+    std::unique_ptr<GamePlatAndroid> plat;
+    PlatEvents events;
+};
+
+TEST_F(JniBridgeTest, LoginThroughTheHostClass) {
+    hostConfigure("userId=321\nnickName=" + kWideText + "\ngender=F\n");
+    plat->setGameVersion(7);
+    plat->login(true);
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_EQ(events.ids(), std::vector<int>{301});
+    ASSERT_TRUE(events.events[0].hasData);
+    EXPECT_EQ(events.events[0].user.userId, 321);
+    EXPECT_EQ(events.events[0].user.nickName, kWideText);
+    EXPECT_EQ(events.events[0].user.gender, 0);
+    EXPECT_EQ(events.events[0].user.ver, "7");
+    plat->logout(false);
+    autoLoginJNI();
+    ASSERT_TRUE(waitEvents(2));
+    std::vector<std::string> calls = hostCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "login 1 ");
+    EXPECT_EQ(calls[1], "logout 0 ");
+    EXPECT_EQ(calls[2], "autoLogin 0 ");
+}
+
+TEST_F(JniBridgeTest, RefusedLogin) {
+    hostConfigure("loginSucceeds=false\nloginFailText=" + kWideText);
+    plat->login(false);
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_EQ(events.ids(), std::vector<int>{302});
+    EXPECT_EQ(events.events[0].text, kWideText);
+}
+
+TEST_F(JniBridgeTest, ActionsAnsweredAndUnanswered) {
+    hostConfigure("appVersion=2.5\nchannel=" + kWideText);
+    EXPECT_EQ(plat->doAction(9, ""), "2.5");
+    EXPECT_EQ(plat->doAction(11, ""), kWideText);
+    EXPECT_EQ(plat->doAction(4, kWideText), "");  // the host answers null
+    hostForget("appVersion");
+    EXPECT_EQ(plat->doAction(9, ""), "");
+    plat->exitGame(true);
+    std::vector<std::string> calls = hostCalls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[2], "action 4 " + kWideText);  // the game's text reached Java whole
+    EXPECT_EQ(calls[4], "action 6 1");
+}
+
+TEST_F(JniBridgeTest, PurchasesEndAsTheHostSays) {
+    ItemInfo goods;
+    goods.prePrice = goods.price = 6.0f;
+    goods.name = kWideText;
+    goods.coin = 60000;
+    plat->setItemInfo(3, goods);
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"success", 304}, {"fail", 303}, {"order", 2105}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        hostConfigure("payResult=" + c.first);
+        events.events.clear();
+        plat->buyItem(3, 2, 42, false, 400001, "", 0);
+        ASSERT_TRUE(waitEvents(1));
+        EXPECT_EQ(events.ids(), std::vector<int>{c.second});
+    }
+    hostConfigure("payResult=success");
+    events.events.clear();
+    plat->buyItemWithDlg(1, 3, 42, "", "pf", false, true, 200003, "", 0);
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_EQ(events.ids(), std::vector<int>{304});
+    EXPECT_EQ(events.events[0].pay.goodsid, 3);
+    EXPECT_EQ(events.events[0].pay.goodscount, 1);
+    EXPECT_EQ(events.events[0].pay.goodsname, kWideText);
+    EXPECT_EQ(events.events[0].pay.passfield, "pf");
+}
+
+TEST_F(JniBridgeTest, UsableBillsFromTheHost) {
+    ItemInfo goods;
+    goods.prePrice = goods.price = 6.0f;
+    goods.coin = 60000;
+    plat->setItemInfo(3, goods);
+    hostConfigure("bills=6:8");
+    plat->reqUsableBills();
+    ASSERT_TRUE(testing_support::waitFor([&] { return !plat->getUsableBills().empty(); }, 20000));
+    EXPECT_EQ(plat->getUsableBills(), (std::map<int, int>{{6, 8}}));
+    EXPECT_EQ(plat->getItemInfo(3).coin, 80000);
+}
+
+TEST_F(JniBridgeTest, AJavaExceptionOfTheHostIsLoggedAndCleared) {
+    LogCapture log;
+    payJNI("not a purchase");
+    EXPECT_TRUE(log.contains("jni: Java exception in pay: java.lang.IllegalArgumentException"));
+    EXPECT_EQ(actionJNI(24, "{broken"), "");
+    EXPECT_FALSE(testEnv()->ExceptionCheck());
+    // The VM goes on working.
+    hostConfigure("appVersion=3.0");
+    EXPECT_EQ(actionJNI(9, ""), "3.0");
+}
+
+TEST_F(JniBridgeTest, AMissingClassOrMethodIsANoOp) {
+    LogCapture log;
+    JniMethodInfo info;
+    EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, kHostClassPath, "noSuchMethod", "()V"));
+    EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, kHostClassPath, "action", "()V"));
+    EXPECT_TRUE(log.contains("jni: static method noSuchMethod ()V of " + std::string(kHostClassPath) +
+                             " not found"));
+    // The dotted form is no JNI class path.
+    EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, "com.velkora.platform/VelkoraPlatformJNI",
+                                                "action", "(ILjava/lang/String;)Ljava/lang/String;"));
+    EXPECT_TRUE(log.contains("jni: class com.velkora.platform/VelkoraPlatformJNI not found"));
+    EXPECT_FALSE(testEnv()->ExceptionCheck());
+    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, kHostClassPath, "autoLogin", "()V"));
+    testEnv()->DeleteLocalRef(info.classID);
+}
+
+TEST_F(JniBridgeTest, CallbacksWithNullAndWideTexts) {
+    LogCapture log;
+    hostDeliverLogin(1, nullptr);
+    hostDeliverPay(1, nullptr);
+    EXPECT_EQ(hostDeliverEvent(103, nullptr), "");
+    EXPECT_TRUE(log.contains("login back the jloginBack is null"));
+    EXPECT_TRUE(log.contains("pay back the jloginBack is null"));
+
+    hostDeliverEvent(103, kWideText.c_str());
+    hostDeliverPay(0, kWideText.c_str());
+    ASSERT_TRUE(waitEvents(2));
+    ASSERT_EQ(events.ids(), (std::vector<int>{2103, 303}));
+    EXPECT_EQ(events.events[0].text, kWideText);
+    EXPECT_EQ(events.events[1].text, kWideText);
+}
+
+TEST_F(JniBridgeTest, EventAnswersReachJava) {
+    plat->setGameVersion(42);
+    plat->setMinSDKVersion(107120);
+    plat->setUserCoin(7);
+    EXPECT_EQ(hostDeliverEvent(1, ""), "42");
+    EXPECT_EQ(hostDeliverEvent(2, ""), "107120");
+    EXPECT_EQ(hostDeliverEvent(107, ""), R"({"coin":7,"level":0})");
+    EXPECT_EQ(hostDeliverEvent(5, "x"), "");
+    EXPECT_EQ(hostDeliverOnNewThread(2, 1, ""), "42");
+}
+
+TEST_F(JniBridgeTest, CallbacksFromOtherJavaThreads) {
+    hostDeliverOnNewThread(0, 1, R"({"userId":"12"})");
+    hostDeliverOnNewThread(1, 1, R"({"goodsid":"4","goodscount":1})");
+    hostDeliverOnNewThread(2, 103, "web");
+    ASSERT_TRUE(waitEvents(3));
+    EXPECT_EQ(events.ids(), (std::vector<int>{301, 304, 2103}));
+    EXPECT_EQ(events.events[0].user.userId, 12);
+    EXPECT_EQ(events.events[1].pay.goodsid, 4);
+}
+
+TEST_F(JniBridgeTest, EventsFromSeveralJavaThreadsAtOnceArriveOnePerFrameInOrder) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 50;
+    testing_support::LogCapture quiet;
+    hostDeliverEventsFromThreads(kThreads, kEach, 103);
+    std::map<int, int> next;
+    for (int i = 0; i < kThreads * kEach; ++i) {
+        size_t before = events.events.size();
+        frame();
+        ASSERT_EQ(events.events.size(), before + 1);
+    }
+    frame();
+    ASSERT_EQ(events.events.size(), static_cast<size_t>(kThreads * kEach));
+    for (const PlatEvents::Event& e : events.events) {
+        int t = std::stoi(e.text.substr(0, e.text.find(':')));
+        int n = std::stoi(e.text.substr(e.text.find(':') + 1));
+        EXPECT_EQ(n, next[t]++) << e.text;
+    }
+}
+
+TEST_F(JniBridgeTest, ACallbackAfterTheBridgeIsGoneIsDropped) {
+    plat->removeListener(&events);
+    plat.reset();
+    LogCapture log;
+    hostDeliverLogin(1, R"({"userId":"1"})");
+    EXPECT_TRUE(log.contains("g_pPlat is null"));
+    EXPECT_EQ(hostDeliverEvent(1, ""), "");
+    EXPECT_EQ(hostDeliverOnNewThread(2, 1, ""), "");
+}
+
+}  // namespace
