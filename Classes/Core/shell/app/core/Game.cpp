@@ -7,7 +7,7 @@
 #include "FileUtils.h"
 #include "GameConfig.h"
 #include "GamePlatAndroid.h"
-#include "GameSDK.h"
+#include "GameSDKPort.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
 #include "HostActions.h"
@@ -22,6 +22,10 @@ constexpr int kMinSDKVersion = 107120;
 }  // namespace
 
 Game g_game;
+
+void GameSDKDelete::operator()(GameSDK* sdk) const {
+    GameSDKPort::destroy(sdk);
+}
 
 Game::Game() {
     engine::log("------The Game Enter!!");
@@ -56,7 +60,7 @@ IGame* Game::getGameLogic() const {
 void Game::initGame() {
     // The configuration exists before the controller and the bridge, and the
     // global state is wired before the first screen handler can run.
-    if (!m_pGameSDK) m_pGameSDK = std::make_unique<GameSDK>();
+    if (!m_pGameSDK) m_pGameSDK.reset(GameSDKPort::create());
     if (!g_pGameConfig) g_pGameConfig = new GameConfig();
     if (!m_pGameLogic) m_pGameLogic = std::make_unique<CGameLogic>();
     if (!g_pLangUtil) g_pLangUtil = new LangUtil();

@@ -11,6 +11,11 @@ class IGame;
 class IGamePlat;
 class PlatformHost;
 
+// Deletes the holder through the one source that sees the manager's headers.
+struct GameSDKDelete {
+    void operator()(GameSDK* sdk) const;
+};
+
 // The game object: owns the game-manager holder, the host bridge and the
 // game controller, which initGame makes once (the loading screen calls it
 // while it is built) and which live until the object goes. initGame also makes
@@ -48,7 +53,7 @@ public:
 private:
     void destroyParts();
 
-    std::unique_ptr<GameSDK> m_pGameSDK;
+    std::unique_ptr<GameSDK, GameSDKDelete> m_pGameSDK;
     std::unique_ptr<GamePlatAndroid> m_pGamePlat;
     std::unique_ptr<CGameLogic> m_pGameLogic;
     PlatformHost* m_pPlatformHost = nullptr;  // not owned

@@ -10,7 +10,7 @@
 #include "BaseGamePlat.h"
 #include "GameConfig.h"
 #include "GameInfoSave.h"
-#include "GameSDK.h"
+#include "GameSDKPort.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
 #include "HostActions.h"
@@ -29,9 +29,8 @@ constexpr int kLastRoom = 10;
 // The change kind of a user-info change that added coins.
 constexpr int kCoinsAddedChange = 27;
 
-IGameManager* manager() {
-    GameSDK* sdk = g_lobby.getGameSDK();
-    return sdk ? sdk->getGameManager() : nullptr;
+GameSDK* sdk() {
+    return g_lobby.getGameSDK();
 }
 
 std::string hostAction(platActionID id, const std::string& text = "") {
@@ -93,9 +92,8 @@ void BaseLayer::onGetonfig(float) {
 
 void BaseLayer::onPlatEventAuth(void* data) {
     engine::log("%s enter", "onPlatEventAuth");
-    GameSDK* sdk = g_lobby.getGameSDK();
-    if (data && sdk && g_pGameConfig) {
-        sdk->init(g_pGameConfig->getGameID(), static_cast<PlatUserInfo*>(data));
+    if (data && sdk() && g_pGameConfig) {
+        GameSDKPort::init(sdk(), g_pGameConfig->getGameID(), static_cast<PlatUserInfo*>(data));
         return;
     }
     onPlatAuthFailed();
@@ -128,10 +126,8 @@ void BaseLayer::loginSucess() {
     removeLoading();
     g_lobby.setLoginState(true);
     g_lobby.setShowActivity(true);
-    if (IGameManager* mgr = manager()) {
-        mgr->reqOnline();
-        mgr->reqMailContent(0);
-    }
+    GameSDKPort::reqOnline(sdk());
+    GameSDKPort::reqMailContent(sdk(), 0);
     if (SceneControl::instance()->getCurrentLayer() != kLobbyLayer) {
         setloginSucess(true);
         if (getLoadingSucess() && getloginSucess()) toLobby(SCENE_ACTION_NONE, false);
@@ -143,10 +139,9 @@ void BaseLayer::reqActiveConfig() {
     std::string version = hostAction(HostAction::AppVersion);
     std::string channel = hostAction(HostAction::Channel);
     std::string gameVersion = hostAction(HostAction::GameVersion);
-    if (IGameManager* mgr = manager()) {
-        mgr->reqActiveConf(channel, std::atoi(version.c_str()));
-        mgr->reqSwitchConf(channel, std::atoi(gameVersion.c_str()), std::atoi(version.c_str()));
-    }
+    GameSDKPort::reqActiveConf(sdk(), channel, std::atoi(version.c_str()));
+    GameSDKPort::reqSwitchConf(sdk(), channel, std::atoi(gameVersion.c_str()),
+                               std::atoi(version.c_str()));
 }
 
 void BaseLayer::loginFaild() {
@@ -177,9 +172,8 @@ void BaseLayer::onSvrEventLoginOtherPlace(void*) {
 void BaseLayer::onEnterTable(void*) {
     engine::log("%s enter", "onEnterTable");
     removeLoading();
-    IGameManager* mgr = manager();
-    if (!mgr) return;
-    int sceneId = mgr->getEnterTableInfo().SenceID;
+    if (!sdk()) return;
+    int sceneId = GameSDKPort::getEnterTableInfo(sdk()).SenceID;
     if (sceneId < kFirstRoom || sceneId > kLastRoom) return;
     g_lobby.setSceneType(0);
     SceneControl::instance()->changeScene({SCENE_REPLACE, kGameLayer, SCENE_ACTION_FADE}, false);
@@ -224,7 +218,7 @@ void BaseLayer::onEventGetMail(void* data) {
 }
 
 void BaseLayer::onEventDelMail(void*) {
-    if (IGameManager* mgr = manager()) mgr->reqMailContent(0);
+    GameSDKPort::reqMailContent(sdk(), 0);
 }
 
 void BaseLayer::onKeepLoginGet(void*) {
@@ -240,5 +234,5 @@ void BaseLayer::onUserInfoChange(void* data) {
 }
 
 void BaseLayer::onPlatPCBH(void*) {
-    if (IGameManager* mgr = manager()) mgr->reqPcbh(1);
+    GameSDKPort::reqPcbh(sdk(), 1);
 }

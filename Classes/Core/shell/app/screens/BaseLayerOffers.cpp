@@ -16,7 +16,7 @@
 #include "GameConfig.h"
 #include "GameInfoSave.h"
 #include "GameResDown.h"
-#include "GameSDK.h"
+#include "GameSDKPort.h"
 #include "GameSoundEff.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
@@ -51,8 +51,7 @@ constexpr int kCoinSound = 406;
 void BaseLayer::OnQuickStart(engine::Ref*) {
     GameSDK* sdk = g_lobby.getGameSDK();
     if (!sdk) return;
-    IGameManager* mgr = sdk->getGameManager();
-    int coins = mgr->getUserInfo().gameInfo.Coin;
+    int coins = GameSDKPort::getUserInfo(sdk).gameInfo.Coin;
     std::vector<TableConfig> rooms = g_lobby.getTableConfig();
     auto fits = [coins](const TableConfig& room) {
         return room.scenetype >= kFirstRoom && room.scenetype <= kLastRoom &&
@@ -64,7 +63,7 @@ void BaseLayer::OnQuickStart(engine::Ref*) {
         return;
     }
     addLoading("");
-    mgr->startGame(room->scenetype, true);
+    GameSDKPort::startGame(sdk, room->scenetype, true);
     GameInfoSave::instance()->setIntegerForKey(KEY_GAME_SCENE_ID.c_str(), room->scenetype);
     g_lobby.setSceneType(0);
 }
@@ -95,7 +94,7 @@ void BaseLayer::onCoinNotEnough(int sceneId) {
     }
     m_payReason = g_pLangUtil ? g_pLangUtil->getStr("PAY_REASON_3") : std::string();
     m_bPayReasonPending = true;
-    plat->buyItemWithDlg(1, choice->second.id, sdk->getGameManager()->getUserId(), m_payReason, "",
+    plat->buyItemWithDlg(1, choice->second.id, GameSDKPort::getUserId(sdk), m_payReason, "",
                          false, true, kPaySceneCoinShortage, "", 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "CGameLogic.h"
 #include "Game.h"
-#include "GameSDK.h"
+#include "GameSDKPort.h"
 #include "GlobalValue.h"
 #include "SceneControl.h"
 #include "Widget.h"
@@ -33,15 +33,14 @@ StartGameLayer* StartGameLayer::create() {
 }
 
 StartGameLayer::~StartGameLayer() {
-    if (GameSDK* sdk = g_lobby.getGameSDK()) sdk->regGame(nullptr);
+    GameSDKPort::regGame(g_lobby.getGameSDK(), nullptr);
 }
 
 bool StartGameLayer::init() {
     if (!BaseLayer::init()) return false;
     if (engine::Widget* root = engine::WidgetReader::widgetFromFile(kLayoutFile))
         getUILayer()->addWidget(root);
-    GameSDK* sdk = g_lobby.getGameSDK();
-    if (sdk && g_game.getLogic()) sdk->regGame(g_game.getLogic());
+    if (g_game.getLogic()) GameSDKPort::regGame(g_lobby.getGameSDK(), g_game.getLogic());
     return true;
 }
 
