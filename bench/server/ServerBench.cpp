@@ -142,7 +142,7 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     LinkFixture f;
     MyMutex lock;
     FrameReceiver receiver(lock);
-    for (const Body& b : set) receiver.registerMessage(b.cmdId, CommandTable::newAnswer(b.cmdId));
+    for (const Body& b : set) receiver.registerMessage(b.cmdId, CommandTable::newAnswer(b.cmdId).release());
     // The reference parses into one reused message per body.
     std::vector<std::unique_ptr<google::protobuf::MessageLite>> reference;
     for (const Body& b : set)

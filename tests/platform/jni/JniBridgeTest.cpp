@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GamePlatAndroid.h"
+#include "InProcessHost.h"
 #include "JavaVmEnvironment.h"
 #include "JniBridge.h"
 #include "JniHelper.h"
@@ -91,6 +93,47 @@ TEST_F(JniBridgeTest, ActionsAnsweredAndUnanswered) {
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[2], "action 4 " + kWideText);  // the game's text reached Java whole
     EXPECT_EQ(calls[4], "action 6 1");
+}
+
+TEST_F(JniBridgeTest, AThreadOfOursIsAttachedToTheVmForItsCalls) {
+    hostConfigure("appVersion=4.1");
+    for (int round = 0; round < 3; ++round) {
+        std::string answer;
+        std::thread caller([&] { answer = actionJNI(9, ""); });
+        caller.join();
+        EXPECT_EQ(answer, "4.1");
+    }
+}
+
+// The host class and the in-process host answer the same configuration alike.
+TEST_F(JniBridgeTest, TheJavaHostAnswersAsTheInProcessHost) {
+    const std::string lines =
+        "channel=ch\nappVersion=9.9\ngameVersion=77\ndeviceId=dev\nlanguage=en\nnetwork=5g\n"
+        "carrier=3\nmusicOff=true\ngameType=1\nsearchPath=/res/\ndrawerLocked=true\n"
+        "payTypes=ali,wx\nmoreGameUrl=http://more\n";
+    hostConfigure(lines);
+    HostConfig config;
+    config.channel = "ch";
+    config.appVersion = "9.9";
+    config.gameVersion = "77";
+    config.deviceId = "dev";
+    config.language = "en";
+    config.network = "5g";
+    config.carrier = "3";
+    config.musicOff = true;
+    config.gameType = 1;
+    config.searchPath = "/res/";
+    config.drawerLocked = true;
+    config.payTypes = "ali,wx";
+    config.moreGameUrl = "http://more";
+    InProcessHost inProcess(config);
+    const std::vector<std::pair<int, std::string>> asked = {
+        {9, ""}, {10, ""}, {11, ""}, {18, ""}, {25, ""}, {26, ""}, {36, ""}, {37, ""},
+        {38, ""}, {40, ""}, {49, ""}, {50, "wx"}, {50, "card"}, {28, ""}, {4, "toast"}, {999, ""}};
+    for (const auto& a : asked) {
+        SCOPED_TRACE(a.first);
+        EXPECT_EQ(actionJNI(a.first, a.second), inProcess.action(a.first, a.second));
+    }
 }
 
 TEST_F(JniBridgeTest, PurchasesEndAsTheHostSays) {

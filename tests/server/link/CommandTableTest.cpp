@@ -202,4 +202,29 @@ TEST(CommandTableTest, RegistrationListIsEveryAnswerIdAnd199) {
     EXPECT_EQ(expected.size(), 149u);
 }
 
+TEST(CommandTableTest, OneRowPerCommandAndAHandlerForEveryDispatchedAnswer) {
+    const auto& rows = CommandTable::commands();
+    EXPECT_EQ(rows.size(), 155u);
+    size_t handlers = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].cmdId, rows[i].cmdId) << "ordered, each id once";
+        }
+        EXPECT_EQ(CommandTable::find(rows[i].cmdId), &rows[i]);
+        if (rows[i].handle) {
+            ++handlers;
+            EXPECT_NE(rows[i].answer, nullptr) << rows[i].cmdId;
+            EXPECT_NE(rows[i].handler, nullptr) << rows[i].cmdId;
+        }
+    }
+    EXPECT_EQ(handlers, 147u);
+    const CommandTable::Command* heartbeat = CommandTable::find(105);
+    ASSERT_NE(heartbeat, nullptr);
+    EXPECT_NE(heartbeat->answer, nullptr);
+    EXPECT_EQ(heartbeat->handle, nullptr) << "consumed on the network thread";
+    EXPECT_EQ(CommandTable::find(106 - 2), nullptr);
+    EXPECT_STREQ(CommandTable::find(211)->handler, "onPlayerUpdate");
+    EXPECT_STREQ(CommandTable::find(100021)->handler, "onEveradayRank");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient.h"
 #include "GameServer.h"
 #include "ManagerBodies.h"
 #include "ManagerFixture.h"
@@ -50,6 +51,10 @@ protected:
     void login(int userId = 42) {
         PlatUserInfo user = hostUser(userId);
         sdk->init(kGame, &user);
+    }
+    void loginAndWait() {
+        login();
+        ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
     }
     LogCapture m_log;
 };
@@ -133,8 +138,7 @@ TEST_F(ServerChoiceTest, TheFirstSceneWhoseDrawIsConfiguredBecomesTheTarget) {
     servesLogins(server);
     configure({{1, server.port()}});
     recommend({{5, {9}}, {6, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     int hits = m_http.hits("/recommend");
     sdk->getGameManager()->startGame(6, false);
     ASSERT_TRUE(testing_support::waitFor([&] { return server.count(200) == 1; }));
@@ -154,8 +158,7 @@ TEST_F(ServerChoiceTest, QuickStartIntoAnotherServersSceneEntersAfterTheLogin) {
     servesLogins(second);
     configure({{1, first.port()}, {2, second.port()}});
     recommend({{1, {1}}, {2, {2}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     seen.events.clear();
 
     sdk->getGameManager()->startGame(2, true);
@@ -170,8 +173,7 @@ TEST_F(ServerChoiceTest, QuickStartIntoAnotherServersSceneEntersAfterTheLogin) {
 
     // A later plain init is mode 0 again.
     seen.events.clear();
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
 }
 
 // Mode 1 when the recommendation fails: enter at once on the current server.
@@ -180,8 +182,7 @@ TEST_F(ServerChoiceTest, QuickStartWithoutRecommendationEntersOnTheCurrentServer
     servesLogins(server);
     configure({{1, server.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     recommend({}, 0);
     sdk->getGameManager()->startGame(3, true);
     ASSERT_TRUE(stepUntil([&] { return seen.find(106) != nullptr; }));
@@ -201,8 +202,7 @@ TEST_F(ServerChoiceTest, MatchApplicationGoesToTheMatchsServer) {
     servesLogins(second);
     configure({{1, first.port()}, {2, second.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     MatchCfgArr cfgs;
     cfgs.MatchCfgList.resize(3);
     cfgs.MatchCfgList[0].MatchID = 5;
@@ -234,13 +234,59 @@ TEST_F(ServerChoiceTest, ARefusedLoginIsReportedAndKeepsTheLink) {
     });
     configure({{1, server.port()}});
     recommend({{1, {1}}});
-    login();
-    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
     EXPECT_EQ(static_cast<int>(seen.find(102)->word), -5);
     EXPECT_EQ(mgr().getLoginRet().Ret, -5);
     EXPECT_NE(mgr().curServer(), nullptr);
     EXPECT_EQ(server.count(201), 0u);
     EXPECT_FALSE(server.clientGone());
+}
+
+}  // namespace
+
+namespace {
+
+// The server moves the client to another configured server: the new link
+// logs in, the old one goes when that login succeeds; only the current
+// link's loss is reported.
+TEST_F(ServerChoiceTest, AServerSentMoveLogsInElsewhereAndOnlyTheCurrentLinkCounts) {
+    TestGameServer first, second;
+    servesLogins(first);
+    configure({{1, first.port()}, {2, second.port()}});
+    recommend({{1, {1}}});
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
+
+    mgr().onRecommendServer(2);  // the second server does not answer logins yet
+    ASSERT_TRUE(stepUntil([&] { return second.count(100) == 1; }));
+    EXPECT_EQ(mgr().curServer()->serverId(), 2);
+    EXPECT_FALSE(first.clientGone()) << "the old link stays until the new login succeeds";
+    seen.events.clear();
+    first.closeClient();
+    GameServer* old = mgr().serverManager().getGameServer(1, kGame);
+    ASSERT_NE(old, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return !old->connection()->isConnected(); }));
+
+    // The old link's loss was handled on the network thread before this one.
+    second.closeClient();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(108) != nullptr; }));
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(seen.count(108), 1u) << "the old link is not the current one";
+    EXPECT_EQ(seen.find(108)->arg, 2);
+}
+
+TEST_F(ServerChoiceTest, ReLoginConnectsAgainToTheSameServer) {
+    TestGameServer server;
+    servesLogins(server);
+    configure({{1, server.port()}});
+    recommend({{1, {1}}});
+    ASSERT_NO_FATAL_FAILURE(loginAndWait());
+    int hits = m_http.hits("/recommend");
+    seen.events.clear();
+    mgr().ReLogin();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    EXPECT_EQ(server.connections(), 2);
+    EXPECT_EQ(server.count(100), 2u);
+    EXPECT_EQ(m_http.hits("/recommend"), hits) << "no new recommendation";
 }
 
 }  // namespace

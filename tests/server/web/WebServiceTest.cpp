@@ -6,6 +6,7 @@
 
 #include "ActiveConfig.h"
 #include "Clock.h"
+#include "CurlSetup.h"
 #include "GameInfoSave.h"
 #include "ModifyUserInfo.h"
 #include "RecommondServer.h"
@@ -49,6 +50,7 @@ public:
         T* object = new T();
         object->setWebBase(m_server.url("/svc"), "com.velkora.junqi");
         object->setWebCallBack(&m_web);
+        object->setTransferLimits(m_limits);
         m_objects.push_back(object);
         return object;
     }
@@ -63,7 +65,16 @@ public:
     std::string serverBase() const { return m_server.url(""); }
 
     std::vector<engine::Ref*> m_objects;
+    engine::TransferLimits m_limits;  // for the objects make() sets up
 };
+
+// A limit a held answer always passes; the outcome is the same whether the
+// request reached the server in time or not.
+engine::TransferLimits shortTimeLimit() {
+    engine::TransferLimits limits;
+    limits.timeLimitMillis = 300;
+    return limits;
+}
 
 // The request of each service in its usual form.
 const WebServiceTest::Send recommond = [](WebServiceTest& t) {
@@ -109,7 +120,6 @@ const WebServiceTest::Send cheapItems = [](WebServiceTest& t) {
 };
 
 TEST_F(WebServiceTest, EachServiceAsksForItsAddress) {
-    const std::string longChannel(300, 'c');
     struct Case {
         const char* name;
         Send send;
@@ -229,11 +239,13 @@ TEST_F(WebServiceTest, EachAnswerEndsInItsCalls) {
         {"servers, not JSON", recommond, Shape::Whole, "<html>", {"recommond 0 "}},
         {"servers, cut off", recommond, Shape::CutOff, servers, {"recommond 0 "}},
         {"servers, 404", recommond, Shape::Missing, servers, {"recommond 0 "}},
+        {"servers, slow", recommond, Shape::Held, servers, {"recommond 0 "}},
 
         {"document", gameConfig, Shape::Whole, "<servers/>", {"config <servers/>"}},
         {"document, redirected", gameConfig, Shape::Redirect, "<a/>", {"config <a/>"}},
         {"document, cut off", gameConfig, Shape::CutOff, "<servers/>", {"configfailed"}},
         {"document, 404", gameConfig, Shape::Missing, "<servers/>", {"configfailed"}},
+        {"document, slow", gameConfig, Shape::Held, "<servers/>", {"configfailed"}},
 
         {"nickname accepted", modifyNick, Shape::Whole, "{\"ret\":0,\"msg\":\"ok\"}",
          {"modify 0 Zhang San"}},
@@ -249,6 +261,7 @@ TEST_F(WebServiceTest, EachAnswerEndsInItsCalls) {
         {"profile, not JSON", modifyNick, Shape::Whole, "ok", {"modify -1 "}},
         {"profile, cut off", modifyNick, Shape::CutOff, "{\"ret\":0}", {}},
         {"profile, 404", modifyNick, Shape::Missing, "{\"ret\":0}", {}},
+        {"profile, slow", modifyNick, Shape::Held, "{\"ret\":0}", {}},
 
         {"activities", activities, Shape::Whole, activity,
          {"active 1 3,Spring,11,2,http://a/b,100,90,200,spring,4,http://r/s.zip;"}},
@@ -260,6 +273,7 @@ TEST_F(WebServiceTest, EachAnswerEndsInItsCalls) {
         {"activities, not JSON", activities, Shape::Whole, "[{", {"activefailed"}},
         {"activities, cut off", activities, Shape::CutOff, activity, {"activefailed"}},
         {"activities, 404", activities, Shape::Missing, activity, {"activefailed"}},
+        {"activities, slow", activities, Shape::Held, activity, {"activefailed"}},
 
         {"switches", switches, Shape::Whole, switchBody,
          {"switch 1 highPay=1 scene=3,7 coin=0 single=1 sms=0 hd=1 paytype=1|2 btn=Buy"}},
@@ -269,6 +283,7 @@ TEST_F(WebServiceTest, EachAnswerEndsInItsCalls) {
         {"switches, not JSON", switches, Shape::Whole, "{\"highPay\":", {kFreshSwitch}},
         {"switches, cut off", switches, Shape::CutOff, switchBody, {kFreshSwitch}},
         {"switches, 404", switches, Shape::Missing, switchBody, {kFreshSwitch}},
+        {"switches, slow", switches, Shape::Held, switchBody, {kFreshSwitch}},
 
         {"web item", webItem, Shape::Whole, item,
          {"webitem 1 id=88 coins=6000 name=Coins money=6.50 desc=d html=<b> icon=i.png extra=9"}},
@@ -284,6 +299,7 @@ TEST_F(WebServiceTest, EachAnswerEndsInItsCalls) {
         {"web item, not JSON", webItem, Shape::Whole, "}", {kFreshItem}},
         {"web item, cut off", webItem, Shape::CutOff, item, {kFreshItem}},
         {"web item, 404", webItem, Shape::Missing, item, {kFreshItem}},
+        {"web item, slow", webItem, Shape::Held, item, {kFreshItem}},
 
         {"cheap items", cheapItems, Shape::Whole,
          "{\"ret\":1,\"items\":[{\"itemid\":5,\"maxbuy\":3,\"curbuy\":1},"
@@ -298,12 +314,16 @@ TEST_F(WebServiceTest, EachAnswerEndsInItsCalls) {
         {"cheap items, not JSON", cheapItems, Shape::Whole, "ret=1", {"cheap -1 -1,-1,-1"}},
         {"cheap items, cut off", cheapItems, Shape::CutOff, "{\"ret\":1}", {"cheap -1 -1,-1,-1"}},
         {"cheap items, 404", cheapItems, Shape::Missing, "{\"ret\":1}", {"cheap -1 -1,-1,-1"}},
+        {"cheap items, slow", cheapItems, Shape::Held, "{\"ret\":1}", {"cheap -1 -1,-1,-1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_web.clear();
         setAnswer(c.shape, c.body);
+        // A slow answer meets a short time limit; the rest get the usual one.
+        m_limits = c.shape == Shape::Held ? shortTimeLimit() : engine::TransferLimits();
         sendAndComplete(c.send);
+        letHeldAnswersGo();
         EXPECT_EQ(m_web.events(), c.calls);
     }
 }
@@ -314,7 +334,7 @@ TEST_F(WebServiceTest, WithoutACallbackNothingIsReported) {
     setAnswer(Shape::Whole, "{\"ret\":1,\"items\":[{\"itemid\":5}]}");
     for (const Send& send : all) {
         engine::Ref* object = send(*this);
-        static_cast<CustomWebBase*>(dynamic_cast<CustomWebBase*>(object))->setWebCallBack(nullptr);
+        dynamic_cast<CustomWebBase*>(object)->setWebCallBack(nullptr);
         ASSERT_TRUE(completeAll(object));
     }
     EXPECT_TRUE(m_web.events().empty());
@@ -413,8 +433,25 @@ TEST_F(WebServiceTest, SeveralRequestsOfOneObjectAreEachAnswered) {
     EXPECT_EQ(m_web.events(), (std::vector<std::string>{"recommond 1 ", "recommond 1 "}));
 }
 
+TEST_F(WebServiceTest, AnObjectLetGoWhileItsRequestRunsLivesUntilTheAnswer) {
+    setAnswer(Shape::Held, "{\"ret\":1,\"data\":[]}");
+    WebObjectPtr<RecommondServer> servers(new RecommondServer());
+    servers->setWebBase(m_server.url("/svc"), "k");
+    servers->setWebCallBack(&m_web);
+    servers->reqRecommondServer(1001);
+    ASSERT_TRUE(waitForHeldRequest());
+    servers.reset();
+    letHeldAnswersGo();
+    ASSERT_TRUE(testing_support::waitFor([&] {
+        engine::drainMainThreadQueue();
+        return m_web.events().size() == 1;
+    }));
+    EXPECT_EQ(m_web.events().front(), "recommond 1 ");
+}
+
 TEST_F(WebServiceTest, AnAnswerAboveTheSizeLimitIsAFailure) {
-    setAnswer(Shape::Whole, "[" + std::string(kMaxWebAnswerBytes, ' ') + "]");
+    m_limits.maxBodyBytes = 1000;
+    setAnswer(Shape::Whole, "[" + std::string(1000, ' ') + "]");
     testing_support::LogCapture log;
     sendAndComplete(activities);
     EXPECT_EQ(m_web.events(), (std::vector<std::string>{"activefailed"}));

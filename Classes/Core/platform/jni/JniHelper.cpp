@@ -60,7 +60,7 @@ JNIEnv* JniHelper::getEnv() {
     jint got = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (got == JNI_OK) return env;
     if (got != JNI_EDETACHED ||
-        vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+        vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
         engine::log("jni: cannot attach the thread to the Java VM");
         return nullptr;
     }

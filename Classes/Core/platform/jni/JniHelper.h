@@ -22,7 +22,8 @@ struct JniMethodInfo {
 // becomes U+FFFD.
 //
 // Threads: any. A thread that is not yet attached to the VM is attached on
-// first use and detached when it ends.
+// first use (as a daemon, so it never holds up the VM's end) and detached
+// when it ends.
 class JniHelper {
 public:
     // Texts longer than this (in UTF-16 units) from the host are refused.

@@ -25,6 +25,10 @@ void onLoginBack(AnswerContext& c, const test::Ans_Login& message) {
 
 void onLogoutBack(AnswerContext&, const tutorial::Ans_NormalReturn&) {}
 
+void onSetAchieve(AnswerContext& c, const tutorial::Ans_NormalReturn& message) {
+    if (c.listener) c.listener->onSetAchieve(c.serverId, message.retcode());
+}
+
 void onUserinfoBack(AnswerContext& c, const test::Ans_Pro_GetUserInfo& message) {
     // Both parts have no lists: copying over the cached record replaces it
     // field by field. Nothing reads the cache between the level-up check and

@@ -114,6 +114,9 @@ void tableResult(AnswerContext& c, const tutorial::Ans_NormalReturn& message) {
 // Account and profile.
 void onLoginBack(AnswerContext& c, const test::Ans_Login& message);
 void onLogoutBack(AnswerContext& c, const tutorial::Ans_NormalReturn& message);
+// The title-setting result; the server's answers to it are not registered, so
+// no command reaches it.
+void onSetAchieve(AnswerContext& c, const tutorial::Ans_NormalReturn& message);
 void onUserinfoBack(AnswerContext& c, const test::Ans_Pro_GetUserInfo& message);
 void onRecommendServer(AnswerContext& c, const test::Ans_RecommendServer& message);
 void onTableListBack(AnswerContext& c, const tutorial::Ans_Pro_GetTableListInfo& message);

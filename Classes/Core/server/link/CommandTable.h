@@ -41,7 +41,8 @@ std::unique_ptr<google::protobuf::MessageLite> newAnswer(int cmdId);
 const std::vector<int>& registrationList();
 
 // Calls the command's handler with a received message; false (nothing done)
-// for a command without a handler or a message of another type.
+// for a command without a handler. A message of another type than the row's
+// reaches no handler.
 bool dispatch(AnswerContext& context, int cmdId, const google::protobuf::MessageLite& message);
 
 }  // namespace CommandTable

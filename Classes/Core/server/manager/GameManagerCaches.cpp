@@ -10,6 +10,13 @@ template <class Record>
 void* word(Record& record) {
     return static_cast<void*>(&record);
 }
+
+// The answer replaces its cache; the event carries the cache.
+template <class Record>
+void keepAndFire(GameEventProducer& events, Record& cache, Record value, int arg, int eventId) {
+    cache = std::move(value);
+    events.fireEvent(arg, eventId, static_cast<void*>(&cache));
+}
 }  // namespace
 
 // User.
@@ -44,8 +51,7 @@ void GameManager::onUserInfoChange(UserInfoChg change) {
 
 // Tables.
 void GameManager::onTableList(int serverId, TableList list) {
-    m_tableList = std::move(list);
-    fireEvent(serverId, 104, word(m_tableList));
+    keepAndFire(*this, m_tableList, std::move(list), serverId, 104);
 }
 
 void GameManager::onEnterTable(EnterTable table) {
@@ -59,8 +65,7 @@ void GameManager::onEnterTable(EnterTable table) {
 }
 
 void GameManager::onScenePlayerNum(int serverId, ScenePlayerNum counts) {
-    m_scenePlayerNum = std::move(counts);
-    fireEvent(serverId, 113, word(m_scenePlayerNum));
+    keepAndFire(*this, m_scenePlayerNum, std::move(counts), serverId, 113);
 }
 
 // Daily sign-in, first-days gifts, relief, fares.
@@ -122,8 +127,7 @@ void GameManager::reqNewer3Day() {
 }
 
 void GameManager::onBankruptcyProtect(int serverId, DailyGiving state) {
-    m_dailyGiving = state;
-    fireEvent(serverId, 151, word(m_dailyGiving));
+    keepAndFire(*this, m_dailyGiving, std::move(state), serverId, 151);
 }
 
 void GameManager::onMyFare(MyFareCoinsInfo info) {
@@ -135,18 +139,15 @@ void GameManager::onMyFare(MyFareCoinsInfo info) {
 
 // Achievements, items, VIP and grade gifts, first pay, money tree, gifts.
 void GameManager::onAchieveList(int serverId, AchieveList list) {
-    m_achieveList = std::move(list);
-    fireEvent(serverId, 109, word(m_achieveList));
+    keepAndFire(*this, m_achieveList, std::move(list), serverId, 109);
 }
 
 void GameManager::onAchieveComplete(int serverId, AchieveComplete done) {
-    m_achieveComplete = done;
-    fireEvent(serverId, 112, word(m_achieveComplete));
+    keepAndFire(*this, m_achieveComplete, std::move(done), serverId, 112);
 }
 
 void GameManager::onPropList(PropItemList items) {
-    m_propList = std::move(items);
-    fireEvent(0, 128, word(m_propList));
+    keepAndFire(*this, m_propList, std::move(items), 0, 128);
 }
 
 void GameManager::onPropUpdate(PropUpdateItem updates) {
@@ -162,13 +163,11 @@ void GameManager::onPropUpdate(PropUpdateItem updates) {
 }
 
 void GameManager::onSearchProp(HadBoughtItems items) {
-    m_boughtItems = std::move(items);
-    fireEvent(0, 134, word(m_boughtItems));
+    keepAndFire(*this, m_boughtItems, std::move(items), 0, 134);
 }
 
 void GameManager::onReqVip(ReqVipGiving state) {
-    m_vipGiving = state;
-    fireEvent(0, 140, word(m_vipGiving));
+    keepAndFire(*this, m_vipGiving, std::move(state), 0, 140);
 }
 
 void GameManager::onGetVip(GetVipGiving got) {
@@ -177,8 +176,7 @@ void GameManager::onGetVip(GetVipGiving got) {
 }
 
 void GameManager::onReqGradeGiving(QueryGradeGiving state) {
-    m_gradeGiving = state;
-    fireEvent(0, 145, word(m_gradeGiving));
+    keepAndFire(*this, m_gradeGiving, std::move(state), 0, 145);
 }
 
 void GameManager::onGetGradeGiving(GetGradeGiving got) {
@@ -187,36 +185,30 @@ void GameManager::onGetGradeGiving(GetGradeGiving got) {
 }
 
 void GameManager::onFirstPayMsg(GetMyFirstPayMsg state) {
-    m_firstPayMsg = state;
-    fireEvent(0, 149, word(m_firstPayMsg));
+    keepAndFire(*this, m_firstPayMsg, std::move(state), 0, 149);
 }
 
 void GameManager::onQueryMoneyTree(MoneyTree tree) {
-    m_moneyTree = tree;
-    fireEvent(0, 152, word(m_moneyTree));
+    keepAndFire(*this, m_moneyTree, std::move(tree), 0, 152);
 }
 
 void GameManager::onGetMoneyTree(TreefruitList fruits) {
-    m_treeFruits = std::move(fruits);
-    fireEvent(0, 153, word(m_treeFruits));
+    keepAndFire(*this, m_treeFruits, std::move(fruits), 0, 153);
 }
 
 void GameManager::onQueryCrazyTree(CrazyTreeInfo info) {
-    m_crazyTree = std::move(info);
-    fireEvent(0, 154, word(m_crazyTree));
+    keepAndFire(*this, m_crazyTree, std::move(info), 0, 154);
 }
 
 void GameManager::onGetCrazyTree(GetCrazyTreeReward reward) {
-    m_crazyTreeReward = std::move(reward);
-    fireEvent(0, 155, word(m_crazyTreeReward));
+    keepAndFire(*this, m_crazyTreeReward, std::move(reward), 0, 155);
 }
 
 void GameManager::onMyGiftMsg(MyGiftInfo gifts) { m_giftList = std::move(gifts); }
 
 // Configuration.
 void GameManager::onGameCfg(GsGameCfg cfg) {
-    m_gameCfg = std::move(cfg);
-    fireEvent(0, 137, word(m_gameCfg));
+    keepAndFire(*this, m_gameCfg, std::move(cfg), 0, 137);
 }
 
 void GameManager::onGameCfgUpdate() {
@@ -225,8 +217,7 @@ void GameManager::onGameCfgUpdate() {
 }
 
 void GameManager::onNewGameCfg(GsNewGameCfg cfg) {
-    m_newGameCfg = std::move(cfg);
-    fireEvent(0, 156, word(m_newGameCfg));
+    keepAndFire(*this, m_newGameCfg, std::move(cfg), 0, 156);
 }
 
 void GameManager::onNewGameCfgUpdate() {
@@ -235,8 +226,7 @@ void GameManager::onNewGameCfgUpdate() {
 }
 
 void GameManager::onMatchCfg(MatchCfgArr list) {
-    m_matchCfgs = std::move(list);
-    fireEvent(0, 510, word(m_matchCfgs));
+    keepAndFire(*this, m_matchCfgs, std::move(list), 0, 510);
 }
 
 // Getters.

@@ -93,6 +93,7 @@ struct GsContinueLoginCfg {
     std::vector<::FirstWeekPackage> Package;
 };
 
+// Itemid defaults to -1; the VIP amounts of the answer are not kept.
 struct GsGameAchieveCfg {
     int Id = 0;
     int AchieveType = 0;
@@ -197,6 +198,8 @@ struct GsGiftList {
     int Fare = 0;
 };
 
+// The game configuration. A part the answer leaves out reads as that part's
+// defaults: zeros and empty lists, except CurNum, whose default is 1.
 struct GsGameCfg {
     int GameID = 0;
     int ServerID = 0;
@@ -270,6 +273,7 @@ struct GsPetCfg {
     std::vector<::GsExchangeGoods> ExchageGoods;
 };
 
+// The second configuration: module properties and the pet configuration.
 struct GsNewGameCfg {
     int GameID = 0;
     int ServerID = 0;

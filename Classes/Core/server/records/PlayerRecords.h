@@ -17,6 +17,7 @@ struct Gift {
     int RemainNum = 0;
 };
 
+// One person at a table; SeatID is negative for a looker.
 struct PlayerInfo {
     int SeatID = 0;
     int UserID = 0;
@@ -95,11 +96,13 @@ struct UserGameInfo {
     int BankCoin = 0;
 };
 
+// The signed-in player's profile (the answer's UserID is not kept).
 struct UserInfo {
     ::UserBaseInfo baseInfo;
     ::UserGameInfo gameInfo;
 };
 
+// The identity of one table.
 struct TableInfo {
     int GameID = 0;
     int SenceID = 0;
@@ -109,6 +112,7 @@ struct TableInfo {
     int TableType = 0;
 };
 
+// An entered table: its identity, the seated players and the lookers.
 struct EnterTable {
     int GameID = 0;
     int SenceID = 0;
@@ -140,6 +144,7 @@ struct NormalReturn {
     std::string RetMsg;
 };
 
+// IsGameing: the answer's number is not 0.
 struct LoginRet {
     int Ret = 0;
     std::string RetMsg;
@@ -152,6 +157,7 @@ struct NewUserAward {
     int Fare = 0;
 };
 
+// type: the low four bits of the answer's Params.
 struct PushMsg {
     int type = 0;
     std::string Content;

@@ -117,6 +117,7 @@ struct TodayStar {
     std::string OpenIDYq;
 };
 
+// One row of the coin or the points ranking; the coin ranking has no Titlename.
 struct RankMsg {
     std::string NickName;
     std::string PicUrl;
@@ -228,6 +229,8 @@ struct MatchRankMsg {
     int Up = 0;
 };
 
+// The total or the weekly match-points ranking: the own points and rank
+// (MyTotal... or MyWeek... of the answer) and the rows.
 struct MatchPointsRankList {
     int MyMatchPoints = 0;
     int MyMatchRank = 0;

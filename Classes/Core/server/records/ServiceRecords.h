@@ -35,6 +35,7 @@ struct DailyGiving {
     int BankrupVerFlag = 0;
 };
 
+// The sign-in status in the order the lobby reads it (not the answer's).
 struct KeepLogin {
     int CanGet = 0;
     int MaxKeep = 0;
@@ -43,6 +44,7 @@ struct KeepLogin {
     int Spare = 0;  // the sign-in answer has nothing for it
 };
 
+// A first-days row; its Points is not kept.
 struct NewSevenDay {
     int Day = 0;
     int Giving = 0;
@@ -333,6 +335,7 @@ struct GetMyStageInfo {
     int ShowAwardButton = 0;
 };
 
+// RealityPro, TargetPro and Num are 64-bit on the wire; the low 32 bits are kept.
 struct myNewTaskkList {
     int TaskID = 0;
     int RealityPro = 0;

@@ -10,6 +10,7 @@
 // Every field copied from a protocol field bears its name; integers are
 // signed 32-bit; a fresh record has zeros, empty texts and empty lists.
 
+// text: Dmsg when it is not empty, else Msg. PubToUserID empty: said to all.
 struct GsChatMsg {
     int FromUserID = 0;
     std::string text;
@@ -85,6 +86,7 @@ struct GetMyPublicTaskGoodsMsg {
     std::vector<::tgGoodsList> BoxList;
 };
 
+// GoodsType and GoodsNum come from the answer's Box.
 struct GetMyPublicTaskRewardMsg {
     int Index = 0;
     int GoodsType = 0;

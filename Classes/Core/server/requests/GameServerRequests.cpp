@@ -35,6 +35,9 @@
 
 namespace {
 
+// The protocol version every login announces.
+constexpr int kProcver = 101010;
+
 // The services that take an EmptyBody with Option 0.
 tutorial::EmptyBody emptyBody() {
     tutorial::EmptyBody body;
@@ -102,7 +105,7 @@ bool GameServer::accountLogin(int extra, const PlatUserInfo& user, const std::st
     m.set_lang(user.lang);
     m.set_network(user.network);
     m.set_carrier(user.carrier);
-    m.set_procver(101010);
+    m.set_procver(kProcver);
     m.set_picurl2(user.picUrl);
     m.set_devicetoken(user.deviceToken);
     m.set_thirdintextra(user.thirdIntExtra);

@@ -7,6 +7,14 @@
 
 class ITable;
 
+// The table actions whose answers reach the game through onActionResult.
+enum TableAction : int {
+    kActionSitDown = 1,
+    kActionStandUp = 2,
+    kActionLeaveTable = 3,
+    kActionReady = 4,
+};
+
 // The game module's side of the table (the game controller): what happens at
 // the table, in the order the table learns it. Records passed by value are
 // copies the game may keep; a pointer is valid only during the call. Every
@@ -24,7 +32,7 @@ public:
     virtual void onPlayerSitDown(int /*userId*/, int /*seat*/) {}
     virtual void onPlayerStandUp(int /*userId*/) {}
     virtual void onPlayerUpdate(const PlayerInfo*) {}
-    // action: 1 sit down, 2 stand up, 3 leave table, 4 ready; code 0 is success.
+    // action: a TableAction; code 0 is success.
     virtual void onActionResult(int /*action*/, int /*code*/, std::string /*text*/) {}
     virtual void onPlayerChat(int /*userId*/, std::string /*text*/) {}
     virtual void onGameStart() {}

@@ -11,18 +11,18 @@ constexpr size_t kMaxAddress = 254;
 
 ActiveConfigStr readActivity(const Json::Value& entry) {
     ActiveConfigStr a;
-    readJsonIntText(entry, "type", &a.type);
-    readJsonString(entry, "activename", &a.activename);
-    readJsonInt(entry, "activeid", &a.activeid);
-    readJsonInt(entry, "activesubid", &a.activesubid);
-    readJsonString(entry, "activelink", &a.activelink);
-    readJsonInt(entry, "servertime", &a.servertime);
-    readJsonInt(entry, "starttime", &a.starttime);
-    readJsonInt(entry, "endtime", &a.endtime);
+    jsonIntText(entry, "type", &a.type);
+    engine::jsonGet(entry, "activename", &a.activename);
+    engine::jsonGet(entry, "activeid", &a.activeid);
+    engine::jsonGet(entry, "activesubid", &a.activesubid);
+    engine::jsonGet(entry, "activelink", &a.activelink);
+    engine::jsonGet(entry, "servertime", &a.servertime);
+    engine::jsonGet(entry, "starttime", &a.starttime);
+    engine::jsonGet(entry, "endtime", &a.endtime);
     const Json::Value& res = jsonMember(entry, "res");
-    readJsonString(res, "module", &a.module);
-    readJsonInt(res, "version", &a.version);
-    readJsonString(res, "url", &a.url);
+    engine::jsonGet(res, "module", &a.module);
+    engine::jsonGet(res, "version", &a.version);
+    engine::jsonGet(res, "url", &a.url);
     return a;
 }
 
@@ -50,7 +50,7 @@ void ActiveConfig::onConfigBack(engine::HttpClient*, engine::HttpResponse* respo
     }
     engine::log("activity config buffer:%s", body.c_str());
     Json::Value root;
-    if (!parseWebJson(body, &root)) {
+    if (!engine::parseJson(body, "activity list", &root)) {
         engine::log("parse active config error");
         m_pWeb->onActiveConfigFailed();
         return;

@@ -10,19 +10,14 @@ void CustomWebBase::setWebBase(std::string base, std::string key) {
     m_gameWebKey = std::move(key);
 }
 
-bool readAnswerBody(const engine::HttpResponse* response, const char* logPrefix, std::string* body,
-                    size_t limit) {
+bool readAnswerBody(const engine::HttpResponse* response, const char* logPrefix,
+                    std::string* body) {
     if (!response) return false;
     if (!response->isSucceed()) {
         engine::log("%serror buffer: %s", logPrefix, response->getErrorBuffer().c_str());
         return false;
     }
     const auto& data = response->getResponseData();
-    if (data.size() > limit) {
-        engine::log("%serror buffer: answer of %zu bytes is above the limit of %zu", logPrefix,
-                    data.size(), limit);
-        return false;
-    }
     body->assign(data.begin(), data.end());
     return true;
 }

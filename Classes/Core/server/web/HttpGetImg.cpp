@@ -44,6 +44,7 @@ HttpGetImg* HttpGetImg::instance() {
 }
 
 HttpGetImg::HttpGetImg() {
+    m_limits.maxBodyBytes = kMaxHeadPictureBytes;
     m_pSprite = engine::Sprite::create();
     if (m_pSprite) m_pSprite->retain();
 }
@@ -75,7 +76,7 @@ void HttpGetImg::GetHttpImg(std::string url, int userId) {
         return;
     }
     startWebGet(this, url, &HttpGetImg::onHttpRequestRptImg, std::string(),
-                std::to_string(userId));
+                std::to_string(userId), m_limits);
 }
 
 void HttpGetImg::onHttpRequestRptImg(engine::HttpClient*, engine::HttpResponse* response) {
@@ -84,7 +85,7 @@ void HttpGetImg::onHttpRequestRptImg(engine::HttpClient*, engine::HttpResponse* 
     engine::log("%s completed", request->getTag().c_str());
     if (!response->isSucceed()) engine::log("response failed");
     std::string body;
-    if (!readAnswerBody(response, "", &body, kMaxHeadPictureBytes)) return;
+    if (!readAnswerBody(response, "", &body)) return;
 
     std::string folder = todaysFolder();
     ensureFolder(folder);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "CurlSetup.h"
 #include "Layer.h"
 
 class IWeb;
@@ -13,6 +14,9 @@ class Sprite;
 class Texture2D;
 }  // namespace engine
 
+// Head pictures are small; a larger body is not a picture of ours.
+constexpr size_t kMaxHeadPictureBytes = 2u << 20;
+
 // The one downloader of players' head pictures given as web addresses. A
 // picture is stored under the writable folder as
 // "Head/<today's local date>/<file name>" and reported through
@@ -20,7 +24,7 @@ class Texture2D;
 // a file that cannot be written is only logged.
 //
 // Only http and https addresses are fetched, a body above
-// kMaxHeadPictureBytes is dropped, the file name is reduced to a safe name
+// kMaxHeadPictureBytes fails the transfer, the file name is reduced to a safe name
 // (fileNameOf) and the file is written through a temporary name and renamed,
 // so a reader never sees half a picture.
 //
@@ -32,6 +36,9 @@ public:
     static HttpGetImg* instance();
 
     void setWebCallBack(IWeb* web) { m_pWeb = web; }
+    // The bounds of each download (kMaxHeadPictureBytes and the client's
+    // time limit unless set).
+    void setTransferLimits(const engine::TransferLimits& limits) { m_limits = limits; }
     void GetHttpImg(std::string url, int userId);
     void onHttpRequestRptImg(engine::HttpClient* client, engine::HttpResponse* response);
 
@@ -54,8 +61,7 @@ private:
     HttpGetImg();
     ~HttpGetImg() override;
 
-    IWeb* m_pWeb = nullptr;             // the game manager; not owned
+    IWeb* m_pWeb = nullptr;               // the game manager; not owned
     engine::Sprite* m_pSprite = nullptr;  // retained; kept for the object's life
+    engine::TransferLimits m_limits;
 };
-
-constexpr size_t kMaxHeadPictureBytes = 2u << 20;

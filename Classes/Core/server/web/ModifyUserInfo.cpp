@@ -74,10 +74,10 @@ void ModifyUserInfo::onModifyBack(engine::HttpClient*, engine::HttpResponse* res
     int result = -1;
     std::string text;
     Json::Value root;
-    if (parseWebJson(body, &root)) {
+    if (engine::parseJson(body, "profile change answer", &root)) {
         // A missing or non-numeric result is a refusal, never an acceptance.
-        readJsonInt(root, "ret", &result);
-        readJsonString(root, "msg", &text);
+        engine::jsonGet(root, "ret", &result);
+        engine::jsonGet(root, "msg", &text);
     }
     engine::log("ModifyUserInfo backbuffer:%s", body.c_str());
     if (!m_pWeb) return;

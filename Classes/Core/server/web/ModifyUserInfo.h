@@ -12,8 +12,9 @@
 // 3 head address); a refusal is onModifyRet(-1, the service's text). A failed
 // transfer reports nothing.
 //
-// The signing key is the settings-store text "profile_sign_key"; until a
-// deployment stores one, the key the profile service is set up with here.
+// The signing key is a deployment setting shared with the profile service:
+// the settings-store text "profile_sign_key", or kDefaultProfileSignKey while
+// none is stored. It never appears in a log line: the signature is masked.
 //
 // Threads: main thread only.
 class ModifyUserInfo : public engine::Ref, public CustomWebBase {

@@ -17,25 +17,25 @@ void RecommondServer::onRecommondBack(engine::HttpClient*, engine::HttpResponse*
     if (!m_pWeb) return;
     std::string body;
     Json::Value root;
-    if (!readAnswerBody(response, "", &body) || !parseWebJson(body, &root)) {
+    if (!readAnswerBody(response, "", &body) || !engine::parseJson(body, "recommended servers", &root)) {
         m_pWeb->onRecommondServer(false, {});
         return;
     }
     engine::log("%s", body.c_str());
     int ret = -1;
-    readJsonInt(root, "ret", &ret);
+    engine::jsonGet(root, "ret", &ret);
     if (ret != 1) {
         m_pWeb->onRecommondServer(false, {});
         return;
     }
     std::vector<SenceServer> scenes;
-    for (const Json::Value& entry : jsonArray(root, "data")) {
+    for (const Json::Value& entry : jsonElements(root, "data")) {
         SenceServer scene;
-        readJsonInt(entry, "senceid", &scene.senceid);
-        for (const Json::Value& server : jsonArray(entry, "serverlist")) {
+        engine::jsonGet(entry, "senceid", &scene.senceid);
+        for (const Json::Value& server : jsonElements(entry, "serverlist")) {
             // A server without a numeric id names no server at all.
             int id = 0;
-            if (readJsonInt(server, "serverid", &id)) scene.serverids.push_back(id);
+            if (engine::jsonGet(server, "serverid", &id)) scene.serverids.push_back(id);
         }
         scenes.push_back(std::move(scene));
     }

@@ -21,19 +21,19 @@ void ReqCheapItemCfg::onCallBack(engine::HttpClient*, engine::HttpResponse* resp
     }
     engine::log("cheapItemInfo buffer:%s", body.c_str());
     Json::Value root;
-    if (!parseWebJson(body, &root)) {
+    if (!engine::parseJson(body, "cheap items", &root)) {
         engine::log("parse cheapItemInfo error");
         m_pWeb->onReqCheapGiftRet(-1, current);
         return;
     }
     int ret = -1;
-    readJsonInt(root, "ret", &ret);
+    engine::jsonGet(root, "ret", &ret);
     if (ret == 1) {
-        for (const Json::Value& entry : jsonArray(root, "items")) {
+        for (const Json::Value& entry : jsonElements(root, "items")) {
             current = CheapItem();
-            readJsonInt(entry, "itemid", &current.itemid);
-            readJsonInt(entry, "maxbuy", &current.maxbuy);
-            readJsonInt(entry, "curbuy", &current.curbuy);
+            engine::jsonGet(entry, "itemid", &current.itemid);
+            engine::jsonGet(entry, "maxbuy", &current.maxbuy);
+            engine::jsonGet(entry, "curbuy", &current.curbuy);
             m_items.push_back(current);
         }
         if (current.itemid != -1) {

@@ -15,7 +15,7 @@ constexpr size_t kMaxAddress = 510;
 // A decimal float written as text; a text that does not read leaves *out.
 void readMoney(const Json::Value& item, float* out) {
     std::string text;
-    if (!readJsonString(item, "money", &text)) return;
+    if (!engine::jsonGet(item, "money", &text)) return;
     char* end = nullptr;
     float value = std::strtof(text.c_str(), &end);
     if (end != text.c_str() && std::isfinite(value)) *out = value;
@@ -40,28 +40,28 @@ void ReqWebItemCfg::onCallBack(engine::HttpClient*, engine::HttpResponse* respon
     }
     engine::log("WebItemInfo buffer:%s", body.c_str());
     Json::Value root;
-    if (!parseWebJson(body, &root)) {
+    if (!engine::parseJson(body, "web item", &root)) {
         engine::log("parse WebItemInfo error");
         m_pWeb->onReqWebItemInfoRet(-1, WebItem());
         return;
     }
     WebItem record;
-    readJsonIntText(root, "extra", &record.extra);
+    jsonIntText(root, "extra", &record.extra);
     int ret = -1;
-    readJsonInt(root, "ret", &ret);
+    engine::jsonGet(root, "ret", &ret);
     const Json::Value& item = jsonMember(root, "item");
     if (ret != 1 || !item.isObject()) {
         engine::log("WebItemID is a ellegal value");
         m_pWeb->onReqWebItemInfoRet(-1, record);
         return;
     }
-    readJsonIntText(item, "itemId", &record.itemId);
-    readJsonString(item, "name", &record.name);
+    jsonIntText(item, "itemId", &record.itemId);
+    engine::jsonGet(item, "name", &record.name);
     readMoney(item, &record.money);
-    readJsonString(item, "desc", &record.desc);
-    readJsonString(item, "htmlMsg", &record.htmlMsg);
-    readJsonString(item, "icon", &record.icon);
-    readJsonIntText(item, "coins", &record.coins);
+    engine::jsonGet(item, "desc", &record.desc);
+    engine::jsonGet(item, "htmlMsg", &record.htmlMsg);
+    engine::jsonGet(item, "icon", &record.icon);
+    jsonIntText(item, "coins", &record.coins);
     if (record.itemId == -1) {
         engine::log("WebItemID is a ellegal value");
         m_pWeb->onReqWebItemInfoRet(-1, record);

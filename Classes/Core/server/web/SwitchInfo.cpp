@@ -13,7 +13,7 @@ constexpr size_t kMaxAddress = 254;
 // Reads a "|"-separated list member into the record's list.
 void readList(const Json::Value& root, const char* key, std::vector<int>& out) {
     std::string text;
-    if (readJsonString(root, key, &text)) SwitchInfo::split(text, "|", out);
+    if (engine::jsonGet(root, key, &text)) SwitchInfo::split(text, "|", out);
 }
 
 }  // namespace
@@ -38,26 +38,26 @@ void SwitchInfo::onCallBack(engine::HttpClient*, engine::HttpResponse* response)
     engine::log("Switch buffer:%s", body.c_str());
     m_backBuffer = body;
     Json::Value root;
-    if (!parseWebJson(body, &root)) {
+    if (!engine::parseJson(body, "switches", &root)) {
         engine::log("parse Switch error");
         m_pWeb->onReqSwitchRet(-1, Switch());
         return;
     }
     Switch sw;
-    readJsonBool(root, "highPay", &sw.highPay);
+    engine::jsonGet(root, "highPay", &sw.highPay);
     readList(root, "sceneSwitch", sw.sceneSwitch);
-    readJsonString(root, "scenePaytype", &sw.scenePaytype);
+    engine::jsonGet(root, "scenePaytype", &sw.scenePaytype);
     readList(root, "coinlevel", sw.coinlevel);
-    readJsonString(root, "payBtnContent", &sw.payBtnContent);
-    readJsonBool(root, "openSingle", &sw.openSingle);
-    readJsonBool(root, "smsConfirm", &sw.smsConfirm);
-    readJsonBool(root, "hdopen", &sw.hdopen);
+    engine::jsonGet(root, "payBtnContent", &sw.payBtnContent);
+    engine::jsonGet(root, "openSingle", &sw.openSingle);
+    engine::jsonGet(root, "smsConfirm", &sw.smsConfirm);
+    engine::jsonGet(root, "hdopen", &sw.hdopen);
     m_pWeb->onReqSwitchRet(1, std::move(sw));
 }
 
 std::string SwitchInfo::getSwitchByKey(std::string key) {
     Json::Value root;
-    if (!parseWebJson(m_backBuffer, &root)) return std::string();
+    if (!engine::parseJson(m_backBuffer, "switches", &root)) return std::string();
     return jsonScalarText(root, key.c_str());
 }
 

@@ -49,6 +49,12 @@ void Game::resetForTest() {
     destroyParts();
 }
 
+void Game::setPartMakersForTest(std::function<GamePlatAndroid*()> makePlat,
+                                std::function<CGameLogic*()> makeLogic) {
+    m_makePlat = std::move(makePlat);
+    m_makeLogic = std::move(makeLogic);
+}
+
 IGamePlat* Game::getGamePlat() const {
     return m_pGamePlat.get();
 }
@@ -62,11 +68,15 @@ void Game::initGame() {
     // global state is wired before the first screen handler can run.
     if (!m_pGameSDK) m_pGameSDK.reset(GameSDKPort::create());
     if (!g_pGameConfig) g_pGameConfig = new GameConfig();
-    if (!m_pGameLogic) m_pGameLogic = std::make_unique<CGameLogic>();
+    if (!m_pGameLogic) m_pGameLogic.reset(m_makeLogic ? m_makeLogic() : new CGameLogic());
     if (!g_pLangUtil) g_pLangUtil = new LangUtil();
     if (!m_pGamePlat) {
-        m_pGamePlat = m_pPlatformHost ? std::make_unique<GamePlatAndroid>(m_pPlatformHost)
-                                      : std::make_unique<GamePlatAndroid>();
+        if (m_makePlat)
+            m_pGamePlat.reset(m_makePlat());
+        else if (m_pPlatformHost)
+            m_pGamePlat = std::make_unique<GamePlatAndroid>(m_pPlatformHost);
+        else
+            m_pGamePlat = std::make_unique<GamePlatAndroid>();
         std::string version = m_pGamePlat->doAction(HostAction::GameVersion, "");
         m_pGamePlat->setGameVersion(std::atoi(version.c_str()));
     }

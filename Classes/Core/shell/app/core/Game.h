@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Ref.h"
@@ -49,6 +50,9 @@ public:
     // Tests: destroys the three parts in the destructor's order and takes
     // them out of the global client state, so the next initGame starts anew.
     void resetForTest();
+    // Tests: what makes the bridge and the controller (null: the real ones).
+    void setPartMakersForTest(std::function<GamePlatAndroid*()> makePlat,
+                              std::function<CGameLogic*()> makeLogic);
 
 private:
     void destroyParts();
@@ -57,6 +61,8 @@ private:
     std::unique_ptr<GamePlatAndroid> m_pGamePlat;
     std::unique_ptr<CGameLogic> m_pGameLogic;
     PlatformHost* m_pPlatformHost = nullptr;  // not owned
+    std::function<GamePlatAndroid*()> m_makePlat;
+    std::function<CGameLogic*()> m_makeLogic;
 };
 
 extern Game g_game;

@@ -23,6 +23,7 @@
 #include "HostActions.h"
 #include "HostEventRecords.h"
 #include "Label.h"
+#include "RoomChoice.h"
 #include "LangUtil.h"
 #include "Layer.h"
 #include "Log.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr int kLobbyLayer = 0;
-constexpr int kFirstRoom = 1;
-constexpr int kLastRoom = 10;
 // The pay scene of an offer made because coins ran short.
 constexpr int kPaySceneCoinShortage = 200001;
 constexpr int kPayDlgZ = 5000;
@@ -53,12 +52,8 @@ void BaseLayer::OnQuickStart(engine::Ref*) {
     if (!sdk) return;
     int coins = GameSDKPort::getUserInfo(sdk).gameInfo.Coin;
     std::vector<TableConfig> rooms = g_lobby.getTableConfig();
-    auto fits = [coins](const TableConfig& room) {
-        return room.scenetype >= kFirstRoom && room.scenetype <= kLastRoom &&
-               coins >= room.goldlower && (room.goldup == -1 || coins <= room.goldup);
-    };
-    auto room = std::find_if(rooms.rbegin(), rooms.rend(), fits);
-    if (room == rooms.rend()) {
+    const TableConfig* room = quickStartRoom(rooms, coins);
+    if (!room) {
         onCoinNotEnough(-1);
         return;
     }
@@ -81,20 +76,11 @@ void BaseLayer::onCoinNotEnough(int sceneId) {
     if (room == rooms.end() || !plat || !sdk) return;
     int minimum = room->goldlower;
     std::map<int, ItemInfo> goods = plat->getGoodsItems();
-    if (goods.empty()) return;
-    // The first plain-coin goods that covers the room; else the richest
-    // plain-coin goods (the last of equals), starting from the first goods.
-    auto choice = std::find_if(goods.begin(), goods.end(), [minimum](const auto& g) {
-        return g.second.goodtype == 0 && g.second.coin >= minimum;
-    });
-    if (choice == goods.end()) {
-        choice = goods.begin();
-        for (auto g = goods.begin(); g != goods.end(); ++g)
-            if (g->second.goodtype == 0 && g->second.coin >= choice->second.coin) choice = g;
-    }
+    const ItemInfo* choice = coinShortageGoods(goods, minimum);
+    if (!choice) return;
     m_payReason = g_pLangUtil ? g_pLangUtil->getStr("PAY_REASON_3") : std::string();
     m_bPayReasonPending = true;
-    plat->buyItemWithDlg(1, choice->second.id, GameSDKPort::getUserId(sdk), m_payReason, "",
+    plat->buyItemWithDlg(1, choice->id, GameSDKPort::getUserId(sdk), m_payReason, "",
                          false, true, kPaySceneCoinShortage, "", 0);
 }
 

@@ -1,0 +1,165 @@
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "CGameLogic.h"
+#include "GameInfoSave.h"
+#include "LoadingScene.h"
+#include "ManagerBodies.h"
+#include "Normal.pb.h"
+#include "StartGameLayer.h"
+#include "StartLobbyLayer.h"
+#include "TestFrame.h"
+#include "XMLParse.h"
+
+using testing_support::TestFrame;
+
+namespace app_testing {
+namespace {
+
+class StartupRoadTest : public AppFixture {};
+
+// Launch -> loading screen -> Game::initGame -> configuration (208) -> host
+// login (301) -> GameSDK::init -> server login (102) -> lobby, frame by frame.
+TEST_F(StartupRoadTest, FromLaunchToTheLobby) {
+    acceptLogins();
+    launch();
+    // The launch step set up the director and built the loading screen, whose
+    // construction made the game's parts and asked the host for its version.
+    EXPECT_FALSE(engine::Director::getInstance().isDisplayStats());
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance().getAnimationInterval(), 1.0 / 60);
+    EXPECT_NE(g_game.getLogic(), nullptr);
+    EXPECT_NE(g_pGameConfig, nullptr);
+    EXPECT_NE(g_pLangUtil, nullptr);
+    EXPECT_EQ(actions(40).size(), 1u);
+    EXPECT_EQ(plat()->getMinSDKVersion(), 107120);
+    step();
+    auto* loading = dynamic_cast<LoadingScene*>(runningScreen());
+    ASSERT_NE(loading, nullptr) << "the loading screen is the first scene";
+    EXPECT_TRUE(loading->getLoadingSucess());
+    EXPECT_FALSE(loading->hasRequestedConfig());
+
+    // The loading animation plays 1.0 s once before the configuration is asked.
+    stepSeconds(0.9f);
+    EXPECT_FALSE(loading->hasRequestedConfig());
+    ASSERT_TRUE(stepUntil([&] { return loading->hasRequestedConfig(); }));
+    EXPECT_FALSE(actions(9).empty());
+    EXPECT_FALSE(actions(11).empty());
+
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    const SeenEvent* config = seen.find(208);
+    const SeenEvent* host = seen.find(301);
+    const SeenEvent* server = seen.find(102);
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(config->word, 1);
+    EXPECT_LT(config->frame, host->frame) << "the host login waits for the configuration";
+    EXPECT_LT(host->frame, server->frame);
+    EXPECT_EQ(server->word, 0);
+    EXPECT_EQ(hostCalls("login"), 1);
+    EXPECT_EQ(actions(14), std::vector<std::string>{m_http.url("/update")});
+    EXPECT_EQ(plat()->getGoodsItems().count(1), 1u) << "the channel's goods went to the bridge";
+    EXPECT_TRUE(g_lobby.getLoginState());
+    EXPECT_TRUE(g_lobby.getShowActivity());
+    EXPECT_EQ(g_lobby.getXmlParse(), XMLParse::Instance());
+
+    // The login success switches to the lobby without a transition, next frame.
+    EXPECT_EQ(currentLayer(), 0);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartLobbyLayer*>(runningScreen()); }));
+    EXPECT_EQ(SceneControl::instance()->getSceneStore(), std::vector<int>{0});
+}
+
+TEST_F(StartupRoadTest, AConfigurationThatFailsLandsInTheLobbyWithoutAHostLogin) {
+    serveConfig("", 500);
+    launch();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(208) != nullptr; }));
+    EXPECT_EQ(seen.find(208)->word, 0);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartLobbyLayer*>(runningScreen()); }));
+    EXPECT_FALSE(g_lobby.getLoginState());
+    EXPECT_EQ(hostCalls("login"), 0);
+    EXPECT_EQ(seen.find(301), nullptr);
+}
+
+TEST_F(StartupRoadTest, AFailedHostLoginIsRetriedASecondLaterUntilItSucceeds) {
+    acceptLogins();
+    HostConfig refusing = m_host.config();
+    refusing.loginSucceeds = false;
+    m_host.setConfig(refusing);
+    launch();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(302) != nullptr; }));
+    int failedAt = seen.find(302)->frame;
+    EXPECT_EQ(hostCalls("login"), 1);
+    // The retry comes 1.0 s after the failure, not before.
+    while (m_frame < failedAt + 55) step();
+    EXPECT_EQ(hostCalls("login"), 1);
+    ASSERT_TRUE(stepUntil([&] { return seen.count(302) == 2; }));
+    EXPECT_EQ(hostCalls("login"), 2);
+    EXPECT_GE(seen.events.back().frame - failedAt, 60);
+
+    refusing.loginSucceeds = true;
+    m_host.setConfig(refusing);
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    EXPECT_EQ(seen.find(102)->word, 0);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartLobbyLayer*>(runningScreen()); }));
+    EXPECT_TRUE(g_lobby.getLoginState());
+}
+
+TEST_F(StartupRoadTest, ARefusedServerLoginLandsInTheLobbyLoggedOut) {
+    m_server.answer(100, [](const TestFrame&) {
+        return std::vector<std::string>{TestFrame::answer(100, loginBody(3))};
+    });
+    launch();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    EXPECT_NE(seen.find(102)->word, 0);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartLobbyLayer*>(runningScreen()); }));
+    EXPECT_FALSE(g_lobby.getLoginState());
+}
+
+// Quick start from the lobby enters a table (106) and opens the game screen;
+// a lost connection (108) on a later frame goes back to the lobby, logged out.
+TEST_F(StartupRoadTest, QuickStartOpensTheGameScreenAndALostConnectionReturnsToTheLobby) {
+    m_server.answer(200, [](const TestFrame& f) {
+        tutorial::Req_EnterTable req;
+        req.ParseFromString(f.body);
+        return std::vector<std::string>{
+            TestFrame::answer(200, enterTableBody(kGameId, req.secenid(), 4, 9))};
+    });
+    launchToLobby();
+    std::vector<TableConfig> rooms(1);
+    rooms[0].scenetype = 1;
+    rooms[0].goldlower = 0;
+    g_lobby.setTableConfig(rooms);
+    g_lobby.setSceneType(3);
+    runningScreen()->OnQuickStart(nullptr);
+    EXPECT_NE(runningScreen()->getLoading(), nullptr) << "the overlay waits for the table";
+    EXPECT_EQ(g_lobby.getSceneType(), 0);
+
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartGameLayer*>(runningScreen()) &&
+                                       !engine::Director::getInstance().hasPendingSceneChange(); }));
+    EXPECT_EQ(currentLayer(), 100);
+    EXPECT_EQ(GameInfoSave::instance()->getIntegerForKey("game_scene_id", 0), 1);
+
+    stepSeconds(0.6f);  // past the screen-change debounce
+    int before = m_frame;
+    m_server.closeClient();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(108) != nullptr; }));
+    EXPECT_GT(seen.find(108)->frame, before);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartLobbyLayer*>(runningScreen()); }));
+    EXPECT_FALSE(g_lobby.getLoginState());
+}
+
+TEST_F(StartupRoadTest, ALoginElsewhereTellsThePlayerAndLogsOut) {
+    launchToLobby();
+    tutorial::ErrorMes error;
+    error.set_errorcode(-101011);
+    error.set_errormsg("elsewhere");
+    ASSERT_TRUE(m_server.send(TestFrame::error(100, error.SerializeAsString())));
+    ASSERT_TRUE(stepUntil([&] { return seen.find(120) != nullptr; }));
+    EXPECT_FALSE(g_lobby.getLoginState());
+    std::vector<std::string> toasts = actions(4);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), g_pLangUtil->getStr("OTHER_PLACE_LOGIN"));
+}
+
+}  // namespace
+}  // namespace app_testing

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One answer of the command catalogue as a server sends it, and the calls the
+// listener and the table must receive for it, in order, as RecordingSinks
+// writes them (server id 1, frame extra 7).
+struct AnswerSample {
+    int cmdId;
+    std::string body;
+    std::vector<std::string> calls;
+};
+
+// Every command with a handler, in catalogue order. The player change (211)
+// changes the coins of the player the 210 sample adds.
+const std::vector<AnswerSample>& answerSamples();
+
+namespace answer_samples {
+std::string body100();
+std::string body101();
+std::string body102();
+std::string body106();
+std::string body107();
+std::string body108();
+std::string body109();
+std::string body110();
+std::string body111();
+std::string body112();
+std::string body113();
+std::string body114();
+std::string body115();
+std::string body116();
+std::string body117();
+std::string body118();
+std::string body119();
+std::string body120();
+std::string body121();
+std::string body123();
+std::string body124();
+std::string body126();
+std::string body130();
+std::string body131();
+std::string body132();
+std::string body140();
+std::string body141();
+std::string body145();
+std::string body146();
+std::string body147();
+std::string body148();
+std::string body149();
+std::string body150();
+std::string body151();
+std::string body153();
+std::string body154();
+std::string body155();
+std::string body156();
+std::string body157();
+std::string body158();
+std::string body160();
+std::string body161();
+std::string body162();
+std::string body170();
+std::string body171();
+std::string body172();
+std::string body173();
+std::string body174();
+std::string body175();
+std::string body176();
+std::string body177();
+std::string body178();
+std::string body179();
+std::string body181();
+std::string body182();
+std::string body183();
+std::string body184();
+std::string body186();
+std::string body187();
+std::string body190();
+std::string body191();
+std::string body192();
+std::string body193();
+std::string body194();
+std::string body195();
+std::string body196();
+std::string body197();
+std::string body198();
+std::string body200();
+std::string body201();
+std::string body202();
+std::string body203();
+std::string body204();
+std::string body207();
+std::string body208();
+std::string body210();
+std::string body211();
+std::string body212();
+std::string body213();
+std::string body214();
+std::string body215();
+std::string body216();
+std::string body218();
+std::string body300();
+std::string body302();
+std::string body303();
+std::string body305();
+std::string body308();
+std::string body312();
+std::string body313();
+std::string body315();
+std::string body316();
+std::string body317();
+std::string body318();
+std::string body319();
+std::string body320();
+std::string body321();
+std::string body322();
+std::string body600();
+std::string body605();
+std::string body100001();
+std::string body100002();
+std::string body100003();
+std::string body100004();
+std::string body100010();
+std::string body100011();
+std::string body100012();
+std::string body100020();
+std::string body100021();
+std::string body100022();
+std::string body100023();
+std::string body100024();
+std::string body100025();
+std::string body100026();
+std::string body100027();
+std::string body100028();
+std::string body100029();
+std::string body100030();
+std::string body100031();
+std::string body100032();
+std::string body100033();
+std::string body100034();
+std::string body100050();
+std::string body100051();
+std::string body100060();
+std::string body100061();
+std::string body100070();
+std::string body100071();
+std::string body200001();
+std::string body200002();
+std::string body200003();
+std::string body200004();
+std::string body200005();
+std::string body200006();
+std::string body200007();
+std::string body200008();
+std::string body200009();
+std::string body200010();
+std::string body200011();
+std::string body200012();
+std::string body200013();
+std::string body200014();
+std::string body200015();
+std::string body200016();
+std::string body200017();
+std::string body200018();
+std::string body200019();
+}  // namespace answer_samples
