@@ -77,8 +77,8 @@ void GameProtocol::onFrame(int connection, const LocalFrame& frame, std::vector<
         (this->*command.handler)(c);
         return;
     }
-    log("connection " + std::to_string(connection) + ": command " + std::to_string(frame.cmdId) +
-        " not served");
+    if (m_unserved.insert(frame.cmdId).second)
+        log("command " + std::to_string(frame.cmdId) + " is not served here (said once)");
 }
 
 void GameProtocol::onClose(int connection, std::vector<Out>& out) {
@@ -283,6 +283,20 @@ void GameProtocol::onGameCfg(Context& c) {
     gamecfg::Ans_GetGameCfg answer;
     answer.set_gameid(m_data.gameId());
     answer.set_serverid(m_data.serverId());
+    for (const Scene& s : m_data.scenes()) {
+        gamecfg::TableTypeCfg* type = answer.add_ttlist();
+        type->set_typeid_(s.senceId);
+        type->set_playernumupper(2);
+        type->set_playernumlower(2);
+        type->set_entercoinupper(s.enterCoinUpper);
+        type->set_entercoinlower(s.enterCoinLower);
+        type->set_sitdowncoinupper(s.enterCoinUpper);
+        type->set_sitdowncoinlower(s.enterCoinLower);
+        type->set_playcoinupper(s.playCoinUpper);
+        type->set_playcoinlower(s.playCoinLower);
+        type->set_tipcoin(s.tipCoin);
+        type->set_blind(0);
+    }
     reply(c, kGameCfg, bodyOf(answer));
 }
 
@@ -302,6 +316,12 @@ void GameProtocol::onEnterTable(Context& c) {
     const Scene* s = scene(request.secenid());
     if (!s || s->rooms.empty()) {
         replyError(c, 4, "no such scene");
+        return;
+    }
+    const Player* entering = player(c.session.userId);
+    if (!entering || entering->coin < s->enterCoinLower ||
+        (s->enterCoinUpper >= 0 && entering->coin > s->enterCoinUpper)) {
+        replyError(c, 6, "coins outside the scene's limits");
         return;
     }
     leaveTable(c.session, c.out);

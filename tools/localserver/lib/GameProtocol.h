@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -94,6 +95,7 @@ private:
     std::map<int, Player> m_players;     // by user id, the session's records
     std::map<int, Session> m_sessions;   // by connection
     std::map<TableKey, Seats> m_tables;  // only tables with someone seated
+    std::set<uint32_t> m_unserved;       // commands logged as not served
     mutable std::mutex m_statsMutex;
     int m_loggedIn = 0;  // guarded by m_statsMutex
 };

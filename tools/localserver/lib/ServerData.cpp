@@ -85,6 +85,11 @@ bool ServerData::load(const std::string& folder, std::string* error) {
     for (const Json::Value& s : root["scenes"]) {
         Scene scene;
         scene.senceId = intOf(s, "senceid", 0);
+        scene.enterCoinLower = intOf(s, "enterCoinLower", 0);
+        scene.enterCoinUpper = intOf(s, "enterCoinUpper", -1);
+        scene.playCoinLower = intOf(s, "playCoinLower", 0);
+        scene.playCoinUpper = intOf(s, "playCoinUpper", 0);
+        scene.tipCoin = intOf(s, "tipCoin", 0);
         if (s["rooms"].isArray())
             for (const Json::Value& r : s["rooms"]) {
                 Room room{intOf(r, "roomid", 0), intOf(r, "tables", 0), intOf(r, "tabletype", 0)};

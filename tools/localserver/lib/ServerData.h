@@ -29,8 +29,14 @@ struct Room {
     int tableType = 0;
 };
 
+// A scene (a kind of room) with the coin limits the game server states for it.
 struct Scene {
     int senceId = 0;
+    int enterCoinLower = 0;
+    int enterCoinUpper = -1;  // -1: no upper limit
+    int playCoinLower = 0;
+    int playCoinUpper = 0;
+    int tipCoin = 0;
     std::vector<Room> rooms;
 };
 
