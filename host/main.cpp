@@ -2,7 +2,7 @@
 //
 //   junqi-desktop [--config FILE] [--assets DIR]... [--writable DIR]
 //                 [--script FILE] [--wait-seconds N] [--log FILE] [--verbose]
-//                 [--in-process]
+//                 [--in-process] [--timestamps] [--java-only]
 //
 // What a player would see is printed as it happens; commands are read from
 // standard input, or from the script (type "help" for the list).
@@ -18,7 +18,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: junqi-desktop [--config FILE] [--assets DIR]... [--writable DIR]\n"
                  "                     [--script FILE] [--wait-seconds N] [--log FILE]\n"
-                 "                     [--verbose] [--in-process]\n");
+                 "                     [--verbose] [--in-process] [--timestamps] [--java-only]\n");
     return 2;
 }
 
@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
             options.verbose = true;
         } else if (arg == "--in-process") {
             options.inProcess = true;
+        } else if (arg == "--timestamps") {
+            options.timestamps = true;
+        } else if (arg == "--java-only") {
+            options.javaOnly = true;
         } else {
             return usage();
         }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "AppEntry.h"
 #include "DesktopPlatformHost.h"
 #include "FileUtils.h"
@@ -189,6 +191,7 @@ private:
 
 int runDesktopHost(const DesktopOptions& options) {
     static HostOutput output(stdout);
+    if (options.timestamps) output.stampFrom(Clock::now());
     auto fail = [](const std::string& why) {
         std::fprintf(stderr, "junqi-desktop: %s\n", why.c_str());
         return 1;
@@ -213,6 +216,10 @@ int runDesktopHost(const DesktopOptions& options) {
     } else {
         if (!std::ifstream(options.configFile)) return fail("no host configuration " + options.configFile);
         if (!java.start(options.jar, options.configFile, &error)) return fail(error);
+        if (options.javaOnly) {
+            output.line("host: Java VM ready (idle, the library not launched)");
+            for (;;) ::pause();  // until a signal ends the process
+        }
         junqi_onLoad(java.vm());
         realHost = JniPlatformHost::instance();
     }

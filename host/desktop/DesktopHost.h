@@ -14,6 +14,10 @@ struct DesktopOptions {
     bool verbose = false;               // the engine's log lines to standard error
     bool inProcess = false;             // the in-process host instead of the Java VM
     int waitSeconds = 30;               // the limit of one script wait
+    bool timestamps = false;            // each printed line starts with "+<ms>ms "
+    // Measurements: only the Java VM with the host class, idle until a
+    // signal ends the process; the library is not launched.
+    bool javaOnly = false;
 };
 
 // Plays the phone host's role: makes the host (the Java VM with the host

@@ -1,8 +1,20 @@
 #include "HostOutput.h"
 
+void HostOutput::stampFrom(std::chrono::steady_clock::time_point origin) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stamped = true;
+    m_origin = origin;
+}
+
 void HostOutput::line(const std::string& text) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stamped) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now() - m_origin)
+                          .count();
+            std::fprintf(m_stream, "+%lldms ", static_cast<long long>(ms));
+        }
         std::fputs(text.c_str(), m_stream);
         std::fputc('\n', m_stream);
         std::fflush(m_stream);

@@ -15,6 +15,8 @@
 class HostOutput {
 public:
     explicit HostOutput(std::FILE* stream) : m_stream(stream) {}
+    // From now on each line starts with the milliseconds since the origin.
+    void stampFrom(std::chrono::steady_clock::time_point origin);
     HostOutput(const HostOutput&) = delete;
     HostOutput& operator=(const HostOutput&) = delete;
 
@@ -27,6 +29,8 @@ public:
 
 private:
     std::FILE* m_stream;
+    bool m_stamped = false;  // guarded by m_mutex, with the origin
+    std::chrono::steady_clock::time_point m_origin;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::string> m_lines;  // guarded by m_mutex
