@@ -35,6 +35,19 @@ std::string defaultWritablePath() {
     return "/tmp/junqi-" + std::to_string(::getuid()) + "/";
 }
 
+// Makes a rename or a new name in the folder of the path survive a crash.
+bool syncFolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "."
+                         : slash == 0               ? "/"
+                                                    : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 FileUtils& FileUtils::getInstance() {
@@ -151,10 +164,27 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     }
     bool ok = done == data.size() && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+        if (!syncFolderOf(path)) log("cannot sync the folder of %s", path.c_str());
+        return true;
+    }
     log("cannot replace %s", path.c_str());
     ::remove(temp.c_str());
     return false;
+}
+
+std::string FileUtils::keepAside(const std::string& path, const std::string& suffix) const {
+    // Main-thread callers only, so checking a name before the rename is enough.
+    for (int n = 0; n < 10000; ++n) {
+        std::string aside = path + suffix + (n == 0 ? "" : "." + std::to_string(n));
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0 || errno != ENOENT) continue;
+        if (::rename(path.c_str(), aside.c_str()) != 0) break;
+        syncFolderOf(aside);
+        return aside;
+    }
+    log("cannot keep %s aside", path.c_str());
+    return std::string();
 }
 
 }  // namespace engine

@@ -49,8 +49,14 @@ public:
 
     // Writes the data to a temporary file beside the path, flushes it to disk
     // and renames it over the path, so a crash leaves either the old or the new
-    // file, never half of one.
+    // file, never half of one; the folder is synced after the rename, so the
+    // replace itself survives a crash too.
     bool writeFileAtomically(const std::string& path, const std::string& data) const;
+
+    // Renames the file to path + suffix, or, when that name is taken, to the
+    // first free path + suffix + ".1", ".2" ..., never over an earlier copy,
+    // and syncs the folder. Answers the new name, empty when it failed.
+    std::string keepAside(const std::string& path, const std::string& suffix) const;
 
 private:
     FileUtils() = default;

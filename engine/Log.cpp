@@ -1,11 +1,18 @@
 #include "Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
 namespace engine {
 namespace {
+
+// Most lines fit; a longer one is formatted a second time into a buffer of
+// its exact size.
+constexpr size_t kLineGuess = 255;
+
+std::atomic<bool> g_enabled{true};
 
 std::mutex& sinkMutex() {
     static std::mutex m;
@@ -20,25 +27,32 @@ LogSink& currentSink() {
 }  // namespace
 
 void log(const char* format, ...) {
+    if (!g_enabled.load(std::memory_order_relaxed)) return;
+
+    std::string line(kLineGuess, '\0');
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line;
-    if (n > 0) {
-        line.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(&line[0], line.size(), format, args);
-        line.resize(static_cast<size_t>(n));
-    }
+    va_list again;
+    va_copy(again, args);
+    // The size given includes the terminating zero, which lands on line[size()].
+    int n = std::vsnprintf(&line[0], line.size() + 1, format, args);
     va_end(args);
+    if (n < 0) {
+        line.clear();
+    } else if (static_cast<size_t>(n) <= kLineGuess) {
+        line.resize(static_cast<size_t>(n));
+    } else {
+        line.resize(static_cast<size_t>(n));
+        std::vsnprintf(&line[0], line.size() + 1, format, again);
+    }
+    va_end(again);
 
     std::lock_guard<std::mutex> guard(sinkMutex());
     if (currentSink()) {
         currentSink()(line);
     } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        line.push_back('\n');
+        std::fwrite(line.data(), 1, line.size(), stderr);
     }
 }
 
@@ -47,6 +61,14 @@ LogSink setLogSink(LogSink sink) {
     LogSink previous = std::move(currentSink());
     currentSink() = std::move(sink);
     return previous;
+}
+
+void setLogEnabled(bool enabled) {
+    g_enabled.store(enabled, std::memory_order_relaxed);
+}
+
+bool isLogEnabled() {
+    return g_enabled.load(std::memory_order_relaxed);
 }
 
 }  // namespace engine

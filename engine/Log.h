@@ -7,11 +7,21 @@ namespace engine {
 
 // The engine's printf-style log call. Each call is one line; by default it goes
 // to standard error. Safe to call from any thread.
+//
+// The text is formatted only when a line is taken (isLogEnabled()), once, into
+// the one buffer the sink receives; while logging is off a call costs one
+// atomic load and formats nothing.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Replaces where log lines go (tests read them); an empty sink restores the
 // default. Answers the sink that was in place.
 using LogSink = std::function<void(const std::string& line)>;
 LogSink setLogSink(LogSink sink);
+
+// Whether log lines are taken at all (on at start). Off, every log() call is
+// dropped before its text is formatted; callers that build costly arguments
+// may ask first. Any thread.
+void setLogEnabled(bool enabled);
+bool isLogEnabled();
 
 }  // namespace engine

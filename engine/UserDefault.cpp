@@ -2,8 +2,6 @@
 
 #include <json/writer.h>
 
-#include <cstdio>
-
 #include "FileUtils.h"
 #include "JsonRead.h"
 #include "Log.h"
@@ -34,10 +32,10 @@ void UserDefault::load() {
         m_values = std::move(root);
         return;
     }
-    std::string aside = path + ".damaged";
-    std::rename(path.c_str(), aside.c_str());
+    // Every damaged copy is kept: a second damage must not replace the first.
+    std::string aside = FileUtils::getInstance().keepAside(path, ".damaged");
     log("settings store %s is damaged (%s); kept as %s, starting empty", path.c_str(),
-        ok ? "not an object" : "not readable JSON", aside.c_str());
+        ok ? "not an object" : "not readable JSON", aside.empty() ? "nothing" : aside.c_str());
 }
 
 const Json::Value* UserDefault::find(const std::string& key) {

@@ -11,8 +11,9 @@ namespace engine {
 //
 // The file is read on first use and again whenever the writable path has
 // changed. flush() replaces the file atomically, so a crash never loses the
-// store. A damaged file is kept aside as "UserDefault.json.damaged", reported
-// in the log, and the store starts empty.
+// store. A damaged file is kept aside as "UserDefault.json.damaged" (later ones
+// as ".damaged.1", ".damaged.2" ..., so no copy replaces another), reported in
+// the log, and the store starts empty.
 //
 // Threads: main thread only.
 class UserDefault {

@@ -26,6 +26,7 @@
 #include "GameServer.h"
 #include "GameServerManager.h"
 #include "Log.h"
+#include "MessagePool.h"
 #include "MyMutex.h"
 #include "Normal.pb.h"
 #include "ProtoUtil.h"
@@ -83,7 +84,7 @@ std::vector<Body> bigRanking() {
 // The bodies repeated, as whole frames, for as many as fit in one read.
 struct Burst {
     std::string wire;
-    std::vector<const Body*> order;  // the body of each frame
+    std::vector<const Body*> order;    // the body of each frame
     std::vector<std::string> gzipped;  // per body, when gzip
 };
 
@@ -145,8 +146,7 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     for (const Body& b : set) receiver.registerMessage(b.cmdId, CommandTable::newAnswer(b.cmdId).release());
     // The reference parses into one reused message per body.
     std::vector<std::unique_ptr<google::protobuf::MessageLite>> reference;
-    for (const Body& b : set)
-        reference.emplace_back(CommandTable::newAnswer(b.cmdId));
+    for (const Body& b : set) reference.emplace_back(CommandTable::newAnswer(b.cmdId));
 
     double ours = 0;
     double bare = 0;
@@ -196,14 +196,18 @@ void PumpIdle(benchmark::State& state) {
 }
 
 // One received 4 KB answer queued as the network thread does (not timed),
-// then the pass that dispatches and frees it (timed).
+// then the pass that dispatches and frees it, back to its pool (timed).
 void PumpOneDispatched4K(benchmark::State& state) {
     LinkFixture f;
     const rank::Rsp_CoinRankList answer = coinRanking(4 * 1024);
     MsgHead head;
     head.cmdId = kCoinRankCmd;
+    // Through a pool, as the frame loop hands messages out.
+    auto pool = std::make_shared<MessagePool>();
     for (auto _ : state) {
-        f.link->onGameserverMsg(head, std::make_unique<rank::Rsp_CoinRankList>(answer));
+        ReceivedMessage message = pool->take(kCoinRankCmd, answer);
+        static_cast<rank::Rsp_CoinRankList&>(*message).CopyFrom(answer);
+        f.link->onGameserverMsg(head, std::move(message));
         Clock::time_point start = Clock::now();
         f.map.onGameServerUpdate();
         state.SetIterationTime(seconds(Clock::now() - start));

@@ -20,6 +20,11 @@ std::string readFile(const std::string& path) {
 }  // namespace
 
 void AppFixture::SetUp() {
+    // Every test's clock starts far past the last one's, so the process-wide
+    // debounce stamps of earlier tests never reach into it.
+    static int64_t start = 1000000;
+    start += 100000000;
+    m_now = start;
     engine::setMillisClock([this] { return m_now.load(); });
     engine::Director::getInstance().reset();
     SceneControl::instance()->resetForTest();

@@ -77,6 +77,8 @@ protected:
     // in between); false after the limit in real time.
     bool stepUntil(const std::function<bool()>& condition, int limitMillis = 10000);
     void stepSeconds(float seconds);
+    // Moves the virtual clock without a frame.
+    void advanceMillis(int64_t ms) { m_now += ms; }
 
     // The server document: the recommendation service, the game server, the
     // rooms and goods given (XML elements).
@@ -108,7 +110,7 @@ protected:
     int m_frame = 0;
 
 private:
-    std::atomic<int64_t> m_now{1000000};
+    std::atomic<int64_t> m_now{0};
     std::vector<std::string> m_previousPaths;
     std::mutex m_mutex;
     std::string m_configBody;

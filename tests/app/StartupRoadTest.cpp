@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "CGameLogic.h"
+#include "DailyGiving.pb.h"
 #include "GameInfoSave.h"
 #include "LoadingScene.h"
 #include "ManagerBodies.h"
@@ -159,6 +160,32 @@ TEST_F(StartupRoadTest, ALoginElsewhereTellsThePlayerAndLogsOut) {
     std::vector<std::string> toasts = actions(4);
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), g_pLangUtil->getStr("OTHER_PLACE_LOGIN"));
+}
+
+}  // namespace
+}  // namespace app_testing
+
+namespace app_testing {
+namespace {
+
+// The requests the base screen makes of the logged-in manager reach the server.
+TEST_F(StartupRoadTest, ReliefAndMailRequestsReachTheServer) {
+    launchToLobby();
+    auto relief = [&] {
+        size_t n = 0;
+        for (const auto& f : m_server.received()) {
+            proto::Req_DailyGiving req;
+            n += f.cmdId == 119 && req.ParseFromString(f.body) && req.check() == 1;
+        }
+        return n;
+    };
+    ASSERT_TRUE(stepUntil([&] { return m_server.count(131) >= 1; }))
+        << "the login success asks for the mails";
+    size_t mails = m_server.count(131);
+    runningScreen()->onGameEvent(0, 2104, nullptr);
+    runningScreen()->onGameEvent(0, 207, nullptr);
+    EXPECT_TRUE(stepUntil([&] { return relief() == 1; }));
+    EXPECT_TRUE(stepUntil([&] { return m_server.count(131) > mails; }));
 }
 
 }  // namespace

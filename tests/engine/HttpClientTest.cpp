@@ -273,9 +273,10 @@ TEST_F(HttpClientTest, ABodyPastItsCapFailsAndLeavesNothing) {
         ASSERT_TRUE(drainUntil([&] { return outcome->done; }));
         EXPECT_EQ(outcome->succeeded, c.succeeded);
         EXPECT_EQ(outcome->body.size(), c.bodySize);
-        if (!c.succeeded)
+        if (!c.succeeded) {
             EXPECT_EQ(outcome->error,
                       "the body is larger than its limit of " + std::to_string(c.cap) + " bytes");
+        }
     }
 }
 

@@ -106,8 +106,12 @@ TEST(JsonReadTest, MembersOfTheWrongKindCountAsMissing) {
         EXPECT_EQ(jsonGet(doc, row.key, &l), row.isInt64);
         EXPECT_EQ(jsonGet(doc, row.key, &d), row.isDouble);
         EXPECT_EQ(jsonGet(doc, row.key, &f), row.isFloat);
-        if (!row.isString) EXPECT_EQ(s, "kept");
-        if (!row.isInt) EXPECT_EQ(i, -1);
+        if (!row.isString) {
+            EXPECT_EQ(s, "kept");
+        }
+        if (!row.isInt) {
+            EXPECT_EQ(i, -1);
+        }
     }
     EXPECT_EQ(jsonValue(doc, "whole", 0), 3);
     EXPECT_EQ(jsonValue(doc, "big", 0LL), 30000000000LL);

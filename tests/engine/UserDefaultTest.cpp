@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FileUtils.h"
 #include "TestEnv.h"
 
@@ -15,6 +18,12 @@ namespace {
 
 UserDefault& store() {
     return UserDefault::getInstance();
+}
+
+// Makes the store read its file again once it is next used in this folder.
+void reopen() {
+    ScopedWritablePath elsewhere;
+    store().getIntegerForKey("", 0);
 }
 
 TEST(UserDefaultTest, FreshStoreAnswersDefaults) {
@@ -82,6 +91,29 @@ TEST(UserDefaultTest, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
     }
 }
 
+// Each damaged file is kept under a name of its own; none replaces another.
+TEST(UserDefaultTest, EveryDamagedCopyIsKept) {
+    TempDir dir;
+    const std::vector<std::string> damages = {"first {", "second {", "third {"};
+    for (const std::string& damaged : damages) {
+        dir.write("UserDefault.json", damaged);
+        reopen();
+        FileUtils::getInstance().setWritablePath(dir.path());
+        EXPECT_EQ(store().getIntegerForKey("a", -1), -1);
+        store().setIntegerForKey("a", 1);
+        ASSERT_TRUE(store().flush());
+    }
+    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(dir.file("UserDefault.json.damaged")),
+              "first {");
+    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(dir.file("UserDefault.json.damaged.1")),
+              "second {");
+    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(dir.file("UserDefault.json.damaged.2")),
+              "third {");
+    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(dir.file("UserDefault.json")),
+              "{\"a\":1}");
+    FileUtils::getInstance().setWritablePath("");
+}
+
 TEST(UserDefaultTest, CrashBeforeRenameLeavesPreviousStore) {
     TempDir dir;
     FileUtils::getInstance().setWritablePath(dir.path());
@@ -89,7 +121,7 @@ TEST(UserDefaultTest, CrashBeforeRenameLeavesPreviousStore) {
     ASSERT_TRUE(store().flush());
     // A crash after the temporary file was written but before the rename.
     dir.write("UserDefault.json.tmp", "{\"name\": \"half");
-    { ScopedWritablePath elsewhere; }
+    reopen();
     FileUtils::getInstance().setWritablePath(dir.path());
     EXPECT_EQ(store().getStringForKey("name", ""), "kept");
     FileUtils::getInstance().setWritablePath("");

@@ -19,8 +19,7 @@ namespace {
 
 class TouchingListener : public ISvrNetEvent {
 public:
-    void onGameserverMsg(MsgHead head,
-                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+    void onGameserverMsg(MsgHead head, ReceivedMessage message) override {
         sink += static_cast<uint32_t>(head.cmdId) + message->ByteSizeLong();
     }
     void onDecodeError(MsgHead head) override { sink += static_cast<uint32_t>(head.cmdId); }

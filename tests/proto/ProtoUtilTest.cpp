@@ -222,8 +222,8 @@ TEST(ProtoUtil, BadGzipBodiesAreDecodeErrorsEvenForAllOptionalMessages) {
 TEST(ProtoUtil, ConcatenatedGzipMembersJoinWithinTheCap) {
     const std::string plain = serializeRequest(coinRanking(20));
     const size_t cut = plain.size() / 3;  // members need not end on a field
-    const std::string members =
-        gzip(plain.substr(0, cut)) + gzip("") + gzip(plain.substr(cut, cut)) + gzip(plain.substr(2 * cut));
+    const std::string members = gzip(plain.substr(0, cut)) + gzip("") +
+                                gzip(plain.substr(cut, cut)) + gzip(plain.substr(2 * cut));
     rank::Rsp_CoinRankList list;
     ASSERT_TRUE(parseGz(list, members));
     EXPECT_EQ(serializeRequest(list), plain);

@@ -154,13 +154,12 @@ TEST_F(FrameLoopTest, SplitAtEveryByteGivesTheSameFramesOnlyWhenWhole) {
 // Keeps every message it is handed, as the server link's queue does.
 class KeepingListener : public RecordingNetListener {
 public:
-    void onGameserverMsg(MsgHead,
-                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+    void onGameserverMsg(MsgHead, ReceivedMessage message) override {
         kept.push_back(message.get());
         owned.push_back(std::move(message));
     }
     std::vector<const google::protobuf::MessageLite*> kept;
-    std::vector<std::unique_ptr<google::protobuf::MessageLite>> owned;
+    std::vector<ReceivedMessage> owned;
 };
 
 TEST_F(FrameLoopTest, EachFrameGetsItsOwnMessageOfTheFirstRegisteredType) {
@@ -189,8 +188,7 @@ TEST_F(FrameLoopTest, EachFrameGetsItsOwnMessageOfTheFirstRegisteredType) {
 class ClearingListener : public RecordingNetListener {
 public:
     ClearingListener(MyMutex& lock, FrameReceiver& rx) : m_lock(lock), m_rx(rx) {}
-    void onGameserverMsg(MsgHead head,
-                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+    void onGameserverMsg(MsgHead head, ReceivedMessage message) override {
         RecordingNetListener::onGameserverMsg(head, std::move(message));
         Lock held(m_lock);
         m_rx.clear();
@@ -216,8 +214,8 @@ TEST_F(FrameLoopTest, ClearDuringAListenerCallStopsTheLoop) {
 TEST_F(FrameLoopTest, RuntimeComplaintsGoToTheEngineLogOncePerFrame) {
     testing_support::LogCapture log;
     read(frame(101, "") + frame(101, normalReturn(1, "ok")) + frame(101, ""));
-    EXPECT_EQ(listener.events(), (std::vector<std::string>{"decode 101", msg101(1, "ok"),
-                                                           "decode 101"}));
+    EXPECT_EQ(listener.events(),
+              (std::vector<std::string>{"decode 101", msg101(1, "ok"), "decode 101"}));
     std::vector<std::string> runtime;
     for (const std::string& line : log.lines())
         if (line.rfind("protocol runtime: ", 0) == 0) runtime.push_back(line);

@@ -11,7 +11,7 @@ namespace {
 // Records on which cycle the heartbeat asked for a request or reported a loss.
 class CycleListener : public ISvrNetEvent {
 public:
-    void onGameserverMsg(MsgHead, std::unique_ptr<google::protobuf::MessageLite>) override {}
+    void onGameserverMsg(MsgHead, ReceivedMessage) override {}
     void onDecodeError(MsgHead) override {}
     void onNetConnect(bool) override {}
     void onError(MsgHead, const char*, int) override {}

@@ -12,8 +12,7 @@
 // "close", "error <cmd> <body bytes>", "heart". Safe from any thread.
 class RecordingNetListener : public ISvrNetEvent, public EventLog {
 public:
-    void onGameserverMsg(MsgHead head,
-                         std::unique_ptr<google::protobuf::MessageLite> message) override {
+    void onGameserverMsg(MsgHead head, ReceivedMessage message) override {
         add("msg " + std::to_string(head.cmdId) + " " + message->GetTypeName() + " " +
             std::to_string(message->ByteSizeLong()));
     }

@@ -40,9 +40,11 @@ TEST(ServerKeyTest, OrdersByGameThenServer) {
 struct ServerMapTest : ::testing::Test {
     void add(int serverId, int gameId) {
         servers.push_back(std::make_unique<TestGameServer>());
-        map.addGameServer(serverId, gameId, "127.0.0.1", servers.back()->port(), true, &listener);
+        // Two links may share a server id: wait for this link's own report.
         std::string connected = "connect " + std::to_string(serverId) + " 1";
-        ASSERT_TRUE(waitFor([&] { return listener.count(connected) >= 1; }));
+        size_t before = listener.count(connected);
+        map.addGameServer(serverId, gameId, "127.0.0.1", servers.back()->port(), true, &listener);
+        ASSERT_TRUE(waitFor([&] { return listener.count(connected) == before + 1; }));
         ASSERT_TRUE(servers.back()->waitForConnection(1));
     }
     // An error frame, then a marker answer whose receipt the link logs: once
@@ -162,6 +164,7 @@ TEST(ServerMapThreads, NetworkThreadAndPumpTogether) {
         map.startNetworkThread();
         map.startNetworkThread();
         ASSERT_TRUE(waitFor([&] { return listener.count("connect 1 1") == 1; }));
+        ASSERT_TRUE(server.waitForConnection(1));
         for (int i = 0; i < 20; ++i) {
             ASSERT_TRUE(map.getGameServer(1, 1)->sendMsg(0, 101, MsgHead::kFlagNoBody, nullptr, 0));
         }
@@ -173,10 +176,14 @@ TEST(ServerMapThreads, NetworkThreadAndPumpTogether) {
         }));
         ASSERT_TRUE(waitFor([&] { return server.count(TestGameServer::kHeartbeatCmd) >= 2; }));
         EXPECT_TRUE(map.isStarted());
-        map.addGameServer(2, 1, "127.0.0.1", server.port(), true, &listener);
+        // The test server takes one client at a time: a second link would
+        // push the first one's connection out, so the first goes before.
         map.delGameServer(1, 1);
+        map.addGameServer(2, 1, "127.0.0.1", server.port(), true, &listener);
+        ASSERT_TRUE(waitFor([&] { return listener.count("connect 2 1") == 1; }));
+        ASSERT_TRUE(server.waitForConnection(2));
     }
-    EXPECT_EQ(listener.count("netclose 1"), 0u);
+    EXPECT_EQ(listener.count("netclose 1"), 0u) << "a removed link is closed quietly";
 }
 
 }  // namespace

@@ -56,8 +56,19 @@ struct GameServerTest : ::testing::Test {
 
 TEST_F(GameServerTest, HeartbeatGoesOutAsTheExactFrameAndAnswersKeepTheLinkUp) {
     // Each cycle of the test loop is one network cycle: 8 requests are more
-    // than five in a row, so answers are what keeps the link.
-    ASSERT_TRUE(cycleUntil([&] { return server.count(TestGameServer::kHeartbeatCmd) >= 8; }, 20000));
+    // than five in a row, so answers are what keeps the link. While a request
+    // is unanswered the test only reads, without a cycle, so a server slowed
+    // down by a loaded machine is not taken for a dead one.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (linesStartingWith(log, "sendmessage cmdid 105").size() >
+                linesStartingWith(log, "recv message 105").size())
+                link->connection()->recvMessage();
+            else
+                map.loopGameServer();
+            return server.count(TestGameServer::kHeartbeatCmd) >= 8;
+        },
+        20000));
     TestFrame first = server.received().front();
     EXPECT_EQ(first.cmdId, TestGameServer::kHeartbeatCmd);
     EXPECT_EQ(first.length, 18u) << "as written on the wire";
@@ -78,7 +89,8 @@ TEST_F(GameServerTest, UnansweredHeartbeatsLoseTheLinkOnceAndCloseItQuietly) {
     EXPECT_EQ(linesStartingWith(log, "sendmessage cmdid 105").size(), 5u);
     EXPECT_FALSE(link->connection()->isConnected());
     ASSERT_TRUE(waitFor([&] { return server.clientGone(); }));
-    EXPECT_EQ(server.count(TestGameServer::kHeartbeatCmd), 5u) << "every request reached the server before the close";
+    EXPECT_EQ(server.count(TestGameServer::kHeartbeatCmd), 5u)
+        << "every request reached the server before the close";
     for (int i = 0; i < 300; ++i) map.loopGameServer();
     EXPECT_EQ(listener.count("netclose 1"), 1u);
     EXPECT_EQ(linesStartingWith(log, "sendmessage cmdid 105").size(), 5u)

@@ -6,6 +6,7 @@
 
 #include "FrameCodec.h"
 #include "ISvrNetEvent.h"
+#include "MessagePool.h"
 #include "MyMutex.h"
 #include "RuntimeLog.h"
 
@@ -24,7 +25,7 @@ private:
 };
 
 void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite* prototype,
-             ISvrNetEvent* listener) {
+             MessagePool& pool, ISvrNetEvent* listener) {
     if (frame.head.isError()) {
         // An error frame's body goes out as received, whatever its flags.
         std::printf("message error cmdid:%d\n", frame.head.cmdId);
@@ -32,11 +33,14 @@ void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite
         return;
     }
     if (prototype == nullptr) return;
-    RuntimeLog::FrameScope oneLineAtMost;
     // Parsed once, straight into the message the listener keeps.
-    std::unique_ptr<google::protobuf::MessageLite> message(prototype->New());
-    if (FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message) ==
-        FrameCodec::BodyResult::Parsed) {
+    ReceivedMessage message = pool.take(frame.head.cmdId, *prototype);
+    FrameCodec::BodyResult result;
+    {
+        RuntimeLog::FrameScope oneLineAtMost;
+        result = FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message);
+    }
+    if (result == FrameCodec::BodyResult::Parsed) {
         if (listener) listener->onGameserverMsg(frame.head, std::move(message));
     } else {
         if (listener) listener->onDecodeError(frame.head);
@@ -45,7 +49,8 @@ void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite
 
 }  // namespace
 
-FrameReceiver::FrameReceiver(const IMutex& lock) : m_lock(lock) {
+FrameReceiver::FrameReceiver(const IMutex& lock)
+    : m_lock(lock), m_pool(std::make_shared<MessagePool>()) {
     RuntimeLog::install();
     m_prototypes.reserve(100);
 }
@@ -91,7 +96,7 @@ FrameReceiver::Outcome FrameReceiver::parse(ISvrNetEvent* listener) {
         }
         {
             Unlocked unlocked(m_lock);
-            deliver(frame, prototype, listener);
+            deliver(frame, prototype, *m_pool, listener);
         }
         if (m_clearPending) break;
         position += frame.frameLength;

@@ -7,6 +7,7 @@
 
 class IMutex;
 class ISvrNetEvent;
+class MessagePool;
 namespace google {
 namespace protobuf {
 class MessageLite;
@@ -16,7 +17,8 @@ class MessageLite;
 // The receive side of one connection: the receive buffer, the answer
 // prototypes by command id, and the frame loop that cuts whole frames out of
 // the buffer and hands each to the listener. A prototype only names its
-// command's answer type: each body is parsed into a new message of that type,
+// command's answer type: each body is parsed into a message of that type of
+// its own (a new one, or a spent one of the same command kept by the pool),
 // which the listener then owns. The prototypes themselves are never written.
 //
 // Threads: everything here is guarded by the owner's connection lock, which
@@ -50,6 +52,8 @@ private:
     const IMutex& m_lock;
     NetBuffer m_buffer;
     std::unordered_map<int, std::unique_ptr<google::protobuf::MessageLite>> m_prototypes;
+    // Shared with every message handed out, which goes back to it when freed.
+    std::shared_ptr<MessagePool> m_pool;
     bool m_parsing = false;
     bool m_clearPending = false;
 };

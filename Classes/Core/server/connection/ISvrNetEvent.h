@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "MsgHead.h"
+#include "ReceivedMessage.h"
 
 namespace google {
 namespace protobuf {
@@ -15,10 +14,10 @@ class MessageLite;
 // none is made with a connection lock held, so a listener may append frames.
 class ISvrNetEvent {
 public:
-    // A whole ordinary frame, its body parsed into a new message of the
-    // command's answer type; the listener owns it from here (it is never null).
-    virtual void onGameserverMsg(MsgHead head,
-                                 std::unique_ptr<google::protobuf::MessageLite> message) = 0;
+    // A whole ordinary frame, its body parsed into a message of the command's
+    // answer type that is the listener's from here (never null, shared with
+    // nobody; freeing it may hand its memory to a later frame).
+    virtual void onGameserverMsg(MsgHead head, ReceivedMessage message) = 0;
     // An ordinary frame whose body did not parse.
     virtual void onDecodeError(MsgHead head) = 0;
     virtual void onNetConnect(bool ok) = 0;

@@ -115,6 +115,13 @@ void copyRecord(const rank::Rsp_jinrizhixingMsg& m, TodayStar& r) {
 
 namespace {
 
+// The rankings that come as today's and yesterday's rows.
+template <class Msg, class Rec>
+void copyDays(const Msg& m, Rec& r) {
+    copyList(m.msgtoday(), r.MsgToday);
+    copyList(m.msgyesterday(), r.MsgYesterday);
+}
+
 // The coin and the points rankings share one row shape; only the points
 // ranking has a title.
 template <class Msg>
@@ -187,8 +194,7 @@ void copyRecord(const rank::Rsp_PlayCardCountMsg& m, PlayCardCountRankMsg& r) {
 }
 
 void copyRecord(const rank::Rsp_PlayCardCountList& m, PlayCardCountRankList& r) {
-    copyList(m.msgtoday(), r.MsgToday);
-    copyList(m.msgyesterday(), r.MsgYesterday);
+    copyDays(m, r);
 }
 
 void copyRecord(const rank::Rsp_GradeActiveMsg& m, GradeActiveRankMsg& r) {
@@ -200,8 +206,7 @@ void copyRecord(const rank::Rsp_GradeActiveMsg& m, GradeActiveRankMsg& r) {
 }
 
 void copyRecord(const rank::Rsp_GradeActiveList& m, GradeActiveRankList& r) {
-    copyList(m.msgtoday(), r.MsgToday);
-    copyList(m.msgyesterday(), r.MsgYesterday);
+    copyDays(m, r);
 }
 
 void copyRecord(const rank::Rsp_PayCoinRankMsg& m, PayCoinRankMsg& r) {
@@ -220,8 +225,7 @@ void copyRecord(const rank::Rsp_PayCoinAwardCfg& m, PayCoinRankAwardConfig& r) {
 }
 
 void copyRecord(const rank::Rsp_PayCoinRankList& m, PayCoinRankList& r) {
-    copyList(m.msgtoday(), r.MsgToday);
-    copyList(m.msgyesterday(), r.MsgYesterday);
+    copyDays(m, r);
     copyList(m.msgawardcfg(), r.MsgAwardCfg);
 }
 
@@ -233,8 +237,7 @@ void copyRecord(const rank::Rsp_WinCoinRankMsg& m, WinCoinRankMsg& r) {
 }
 
 void copyRecord(const rank::Rsp_WinCoinRankList& m, WinCoinRankList& r) {
-    copyList(m.msgtoday(), r.MsgToday);
-    copyList(m.msgyesterday(), r.MsgYesterday);
+    copyDays(m, r);
 }
 
 void copyRecord(const rank::MatchPointsRankMsg& m, MatchRankMsg& r) {

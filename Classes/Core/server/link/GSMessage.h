@@ -2,14 +2,13 @@
 
 #include <google/protobuf/message_lite.h>
 
-#include <memory>
-
 #include "MsgHead.h"
+#include "ReceivedMessage.h"
 
 // One received message on its way from the network thread to the main thread:
 // the header as received and the message (none when the command has no
 // answer type). The queue owns it, then the dispatch.
 struct GSMessage {
     MsgHead head;
-    std::unique_ptr<google::protobuf::MessageLite> message;
+    ReceivedMessage message;
 };

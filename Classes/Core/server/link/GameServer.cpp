@@ -66,8 +66,7 @@ void GameServer::sendBufferMessage() {
     m_client->sendMessage();
 }
 
-void GameServer::onGameserverMsg(MsgHead head,
-                                 std::unique_ptr<google::protobuf::MessageLite> message) {
+void GameServer::onGameserverMsg(MsgHead head, ReceivedMessage message) {
     engine::log("recv message %d", head.cmdId);
     if (head.cmdId == kHeartbeatCmd) {
         if (auto beat = currentHeartbeat()) beat->onRecvAlive();

@@ -70,8 +70,7 @@ public:
     void sendBufferMessage();
 
     // ISvrNetEvent.
-    void onGameserverMsg(MsgHead head,
-                         std::unique_ptr<google::protobuf::MessageLite> message) override;
+    void onGameserverMsg(MsgHead head, ReceivedMessage message) override;
     void onDecodeError(MsgHead head) override;
     void onNetConnect(bool ok) override;
     void onNetClose() override;

@@ -442,10 +442,13 @@ private:
     std::string m_packageName;
     PlatUserInfo m_platUser;
     std::vector<ServerShard> m_serverShards;
+    // What the links' threads reach (onConnect, onNetClose) outlives the links:
+    // destroying m_serverManager ends those threads.
+    ManagerQueue m_msgQueue;
+    std::atomic<int> m_curServerId;  // m_pCurServer's id, for the network thread
     GameServerManager m_serverManager;
     BaseGamePlat* m_pGamePlat = nullptr;  // not owned
     GameServer* m_pCurServer = nullptr;   // owned by m_serverManager
-    std::atomic<int> m_curServerId;       // m_pCurServer's id, for the network thread
     WebObject<ModifyUserInfo> m_pModifyUserInfo;
     WebObject<ReqGameConfig> m_pReqGameConfig;
     WebObject<RecommondServer> m_pRecommondServer;
@@ -493,7 +496,6 @@ private:
     bool m_autoReady = false;
     int m_payCoinAward = 0;
     MatchCfgArr m_matchCfgs;
-    ManagerQueue m_msgQueue;
     PropItemList m_propList;
     HadBoughtItems m_boughtItems;
     ActiveConfigList m_activeConfigs;

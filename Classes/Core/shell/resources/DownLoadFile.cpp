@@ -92,11 +92,12 @@ bool DownLoadFile::dlFile(std::string url, const engine::TransferLimits& limits)
     if (ok) {
         CURLcode code = curl_easy_perform(easy);
         ok = code == CURLE_OK;
-        std::string reason = sink.overLimit || code == CURLE_FILESIZE_EXCEEDED
-                                 ? engine::bodyTooLargeText(limits)
-                             : error[0] ? error
-                                        : curl_easy_strerror(code);
-        if (!ok) engine::log("download of %s failed: %s", url.c_str(), reason.c_str());
+        if (!ok) {
+            std::string reason = error[0] ? error : curl_easy_strerror(code);
+            if (sink.overLimit || code == CURLE_FILESIZE_EXCEEDED)
+                reason = engine::bodyTooLargeText(limits);
+            engine::log("download of %s failed: %s", url.c_str(), reason.c_str());
+        }
     }
     curl_easy_cleanup(easy);
     // Closing flushes the last bytes; a failure there is a failed download.
