@@ -70,15 +70,11 @@ private:
     int m_httpPort = 0;
 };
 
-struct HostRun {
-    std::unique_ptr<ChildProcess> process;
-    int exitCode = -2;
-};
-
 // A desktop host in scripted mode with its own writable folder.
 std::unique_ptr<ChildProcess> startHost(const TempDir& dir, const std::string& name,
                                         const std::string& config, const std::string& script,
-                                        const std::string& assets) {
+                                        const std::string& assets,
+                                        int waitSeconds = kHostWaitSeconds) {
     dir.write(name + ".conf", config);
     dir.write(name + ".script", script);
     ::mkdir(dir.file(name + "-data").c_str(), 0755);
@@ -86,7 +82,7 @@ std::unique_ptr<ChildProcess> startHost(const TempDir& dir, const std::string& n
         std::vector<std::string>{JUNQI_DESKTOP_BIN, "--config", dir.file(name + ".conf"),
                                  "--assets", dir.file(assets), "--writable",
                                  dir.file(name + "-data"), "--script", dir.file(name + ".script"),
-                                 "--wait-seconds", std::to_string(kHostWaitSeconds)},
+                                 "--wait-seconds", std::to_string(waitSeconds)},
         dir.file(name + ".err"));
 }
 
@@ -165,16 +161,10 @@ TEST(StartUpRoad, AScriptWaitThatIsNeverMetEndsTheHostWithItsOwnCode) {
     LocalServerProcess server(dir);
     ASSERT_TRUE(server.ready()) << server.errors();
     server.writeAssets(dir, "assets");
-    dir.write("short.conf", kPlayerConfig);
-    dir.write("short.script", "wait no such line\nquit\n");
-    ::mkdir(dir.file("short-data").c_str(), 0755);
-    ChildProcess host({JUNQI_DESKTOP_BIN, "--config", dir.file("short.conf"), "--assets",
-                       dir.file("assets"), "--writable", dir.file("short-data"), "--script",
-                       dir.file("short.script"), "--wait-seconds", "1"},
-                      dir.file("short.err"));
-    EXPECT_EQ(host.finish(kLimitMillis), 3) << host.output() << host.errors();
-    EXPECT_TRUE(has(host, "script: no \"no such line\" within 1 s")) << host.output();
-    EXPECT_TRUE(has(host, "host: quit")) << host.output();
+    auto host = startHost(dir, "short", kPlayerConfig, "wait no such line\nquit\n", "assets", 1);
+    EXPECT_EQ(host->finish(kLimitMillis), 3) << host->output() << host->errors();
+    EXPECT_TRUE(has(*host, "script: no \"no such line\" within 1 s")) << host->output();
+    EXPECT_TRUE(has(*host, "host: quit")) << host->output();
 }
 
 }  // namespace

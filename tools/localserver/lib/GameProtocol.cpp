@@ -204,6 +204,8 @@ void GameProtocol::onLogin(Context& c) {
     reply(c, kLogin, bodyOf(answer));
     log("login " + std::to_string(request.userid()) + (ok ? " accepted" : " refused"));
     if (!ok) return;
+    // Another player on the same connection: the one before leaves their seat.
+    if (c.session.userId != 0 && c.session.userId != p->userId) leaveTable(c.session, c.out);
     if (c.session.userId == 0) {
         std::lock_guard<std::mutex> lock(m_statsMutex);
         ++m_loggedIn;
