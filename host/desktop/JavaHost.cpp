@@ -7,6 +7,9 @@
 const char* const JavaHost::kVmOptions[] = {
     "-Xms8m", "-Xmx64m", "-Xss512k", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1",
     "-XX:ReservedCodeCacheSize=16m", "-XX:MaxMetaspaceSize=64m", "-Xshare:auto",
+    // Ctrl-C and SIGTERM end the host at once, as they do without a VM: the
+    // VM's own handlers would run an exit that races the game's threads.
+    "-Xrs",
 };
 
 bool JavaHost::start(const std::string& jar, const std::string& configFile, std::string* error) {
