@@ -138,9 +138,11 @@ void BM_AnswerToEvent(benchmark::State& state) {
     // bare link runs), and logs in again on the same server.
     screen.loggedIn = false;
     sdk->manager().curServer()->reLocation("127.0.0.1", server.port(), false, &sdk->manager());
-    if (!spin([&] { return screen.loggedIn; }, managerFrame) ||
-        !spin([&] { return static_cast<size_t>(screen.counts) == server.count(216); },
-              managerFrame)) {
+    // The login's own player-count request is answered on the new
+    // connection; answers the old one still owed are lost with it.
+    bool relogged = spin([&] { return screen.loggedIn; }, managerFrame);
+    const int countsAtLogin = screen.counts;
+    if (!relogged || !spin([&] { return screen.counts > countsAtLogin; }, managerFrame)) {
         state.SkipWithError("no second loopback login");
         return;
     }

@@ -135,7 +135,11 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool gzip) {
+// With `logging` off no line is formatted (the engine's log is switched off
+// for the timed part only); with it on every line is formatted and handed to
+// a sink, as in a build that writes its log.
+void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool gzip,
+                  bool logging) {
     const std::vector<Body> set = bodies();
     const Burst burst = makeBurst(set, gzip);
     const int frames = static_cast<int>(burst.order.size());
@@ -152,6 +156,7 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     double bare = 0;
     long expected = 0;
     for (auto _ : state) {
+        engine::setLogEnabled(logging);
         Clock::time_point start = Clock::now();
         {
             Lock held(lock);
@@ -159,6 +164,7 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
             receiver.parse(f.link);
         }
         Clock::time_point parsed = Clock::now();
+        engine::setLogEnabled(true);  // the dispatches are counted from the log
         for (const Body* b : burst.order) {
             size_t i = static_cast<size_t>(b - set.data());
             bool ok = gzip ? platmsg::parseGzipBody(*reference[i], burst.gzipped[i].data(),
@@ -185,10 +191,14 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     state.counters["vs_bare"] = ours > 0 ? bare / ours : 0;
 }
 
-BENCHMARK_CAPTURE(ReceivedPath, typical_plain, &typicalBodies, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, typical_gzip, &typicalBodies, true)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain, &bigRanking, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, ranking16k_gzip, &bigRanking, true)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_plain, &typicalBodies, false, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_gzip, &typicalBodies, true, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain, &bigRanking, false, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, ranking16k_gzip, &bigRanking, true, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_plain_logged, &typicalBodies, false, true)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain_logged, &bigRanking, false, true)
+    ->UseManualTime();
 
 void PumpIdle(benchmark::State& state) {
     LinkFixture f;

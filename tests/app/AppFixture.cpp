@@ -65,20 +65,7 @@ void AppFixture::TearDown() {
         GameSDKPort::removeListener(sdk(), &seen);
         if (plat()) plat()->removeListener(&seen);
     }
-    g_game.resetForTest();
-    g_game.setPlatformHost(nullptr);
-    g_game.setPartMakersForTest(nullptr, nullptr);
-    delete g_pGameConfig;
-    g_pGameConfig = nullptr;
-    delete g_pLangUtil;
-    g_pLangUtil = nullptr;
-    SceneControl::instance()->resetForTest();
-    g_lobby.setLoginState(false);
-    g_lobby.setShowActivity(false);
-    g_lobby.setTableConfig({});
-    g_lobby.setSceneType(0);
-    g_lobby.setMailCount(0);
-    g_lobby.setUpdateGameSDK(true);
+    resetClientForTest();
     BaseLayer::setPayDlgHooks({});
     engine::drainMainThreadQueue();
     engine::FileUtils::getInstance().setSearchPaths(m_previousPaths);

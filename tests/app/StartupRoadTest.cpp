@@ -139,6 +139,8 @@ TEST_F(StartupRoadTest, QuickStartOpensTheGameScreenAndALostConnectionReturnsToT
                                        !engine::Director::getInstance().hasPendingSceneChange(); }));
     EXPECT_EQ(currentLayer(), 100);
     EXPECT_EQ(GameInfoSave::instance()->getIntegerForKey("game_scene_id", 0), 1);
+    ASSERT_NE(g_game.getLogic()->getTable(), nullptr) << "the game screen registered it";
+    EXPECT_EQ(g_game.getLogic()->m_nSceneId, 1) << "entering the screen read the table's scene";
 
     stepSeconds(0.6f);  // past the screen-change debounce
     int before = m_frame;
@@ -147,6 +149,9 @@ TEST_F(StartupRoadTest, QuickStartOpensTheGameScreenAndALostConnectionReturnsToT
     EXPECT_GT(seen.find(108)->frame, before);
     ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartLobbyLayer*>(runningScreen()); }));
     EXPECT_FALSE(g_lobby.getLoginState());
+    step();  // the game screen's scene goes: the controller is off
+    EXPECT_EQ(g_game.getLogic()->m_nTableStatus, 0);
+    EXPECT_EQ(g_game.getLogic()->playerCount(), 0u);
 }
 
 TEST_F(StartupRoadTest, ALoginElsewhereTellsThePlayerAndLogsOut) {

@@ -183,3 +183,20 @@ TEST_F(GameServerTest, RedirectedLinkStillDispatchesWhatWasQueued) {
 }
 
 }  // namespace
+
+namespace {
+
+// The answer types are known before the first connect has been reported, so
+// a push the server sends the moment it accepts is never skipped.
+TEST(GameServerAnswerTypes, KnownBeforeTheFirstConnectIsReported) {
+    RecordingServerListener listener;
+    GameServerManager map;
+    // Nothing listens on port 1: the connect never succeeds.
+    map.addGameServer(1, 7, "127.0.0.1", 1, false, &listener);
+    GameClient* connection = map.getGameServer(1, 7)->connection();
+    EXPECT_TRUE(connection->knowsAnswer(100));
+    EXPECT_TRUE(connection->knowsAnswer(302));
+    EXPECT_FALSE(connection->knowsAnswer(199)) << "registered without a type";
+}
+
+}  // namespace

@@ -89,6 +89,8 @@ TEST_F(LoginRoadTest, FromInitToATableAndBackToIdle) {
         ITable* table = nullptr;
     } game;
     sdk->regGame(&game);
+    EXPECT_EQ(game.table, static_cast<ITable*>(&mgr().table())) << "the table introduces itself";
+    EXPECT_EQ(mgr().table().getTableInfo().TableID, 9);
     sdk->regGame(nullptr);
     int before = frame();
     server.closeClient();

@@ -96,7 +96,7 @@ TEST_F(PlatformOpsTest, OperationsReachThePlatformUnchanged) {
     mgr().setGamePlat(&plat);
     IGameManager& m = *sdk->getGameManager();
     EXPECT_EQ(m.getGamePlat(), &plat);
-    EXPECT_EQ(plat.platEvent(), static_cast<IGamePlatEvent*>(&mgr())) << "the manager is the sink";
+    EXPECT_EQ(plat.gamePlatEvent(), static_cast<IGamePlatEvent*>(&mgr())) << "the manager is the sink";
 
     EXPECT_EQ(m.doAction(39, "1"), "answer39");
     m.login(true);
@@ -158,7 +158,7 @@ TEST_F(PlatformOpsTest, LoginAnswerTellsTheHost) {
     UserInfo u;
     u.gameInfo.Coin = 321;
     mgr().onUserGameInfo(1, u);
-    EXPECT_EQ(plat.m_userInfo.gameInfo.Coin, 321);
+    EXPECT_EQ(plat.getUserCoin(), 321);
     mgr().setGamePlat(nullptr);
 }
 
@@ -176,7 +176,7 @@ TEST_F(PlatformOpsTest, AProfileChangeFromThePlatformGoesToTheServer) {
     mgr().setGamePlat(&plat);
     UserChangeInfo change;
     change.NickName = "Dee";
-    plat.platEvent()->reqChangeUserInfo(change);
+    plat.gamePlatEvent()->reqChangeUserInfo(change);
     EXPECT_TRUE(waitFor([&] { return server.count(323) == 1; }));
     mgr().setGamePlat(nullptr);
 }

@@ -114,6 +114,7 @@ public:
 
     void registGamePlatEvent(IGamePlatEvent* sink) { m_platEvent = sink; }
     void unregistGamePlatEvent() { m_platEvent = nullptr; }
+    IGamePlatEvent* gamePlatEvent() const { return m_platEvent; }
 
     void pushMessage(PlatMessageStruct message);
     bool parseLoginInfo(std::string json);

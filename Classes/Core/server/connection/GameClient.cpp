@@ -79,6 +79,11 @@ void GameClient::registerMessage(int cmdId, google::protobuf::MessageLite* proto
     m_receiver.registerMessage(cmdId, prototype);
 }
 
+bool GameClient::knowsAnswer(int cmdId) const {
+    Lock lock(m_lock);
+    return m_receiver.prototype(cmdId) != nullptr;
+}
+
 int GameClient::sendMsg(const char* frame, int length) {
     Lock lock(m_lock);
     if (frame == nullptr || !m_send.append(frame, length)) return -1;

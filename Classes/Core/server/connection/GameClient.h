@@ -45,6 +45,7 @@ public:
     void Run() override;
 
     void registerMessage(int cmdId, google::protobuf::MessageLite* prototype);
+    bool knowsAnswer(int cmdId) const;
 
     // Appends one whole frame: `length`, or -1 when it does not fit (nothing is
     // appended; the buffer holds at most 61440 bytes).

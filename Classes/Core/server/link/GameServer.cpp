@@ -44,6 +44,10 @@ void GameServer::reLocation(std::string host, int port, bool heartbeat,
         m_client->SetRunning(true);
     } else {
         m_client = std::make_unique<GameClient>(m_host, m_port, kConnectSeconds, this);
+        // The network thread may read the first frames of a new connection
+        // before the connect thread has reported it; the answer types must be
+        // there already, or a server's first push is skipped.
+        registMessage();
     }
     if (auto beat = currentHeartbeat()) {
         beat->resetTimeOutCount();

@@ -13,7 +13,7 @@
 #include "IWeb.h"
 #include "ManagerMessage.h"
 #include "ManagerTypes.h"
-#include "TableSeam.h"
+#include "Table.h"
 
 class GameServer;
 class ModifyUserInfo;

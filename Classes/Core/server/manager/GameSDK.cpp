@@ -1,8 +1,6 @@
 #include "GameSDK.h"
 
-#if __has_include("GamePlatAndroid.h")
 #include "GamePlatAndroid.h"
-#endif
 
 GameSDK::~GameSDK() { m_manager.setGamePlat(nullptr); }
 
@@ -13,10 +11,6 @@ void GameSDK::init(int gameId, PlatUserInfo* user) {
 
 void GameSDK::setGamePlat() {
     m_manager.setGamePlat(nullptr);
-#if __has_include("GamePlatAndroid.h")
     m_ownedPlat.reset(new GamePlatAndroid());
-#else
-    m_ownedPlat.reset(new BaseGamePlat());
-#endif
     m_manager.setGamePlat(m_ownedPlat.get());
 }

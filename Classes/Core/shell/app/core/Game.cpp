@@ -12,6 +12,7 @@
 #include "GlobalValue.h"
 #include "HostActions.h"
 #include "LangUtil.h"
+#include "SceneControl.h"
 #include "Log.h"
 
 namespace {
@@ -53,6 +54,23 @@ void Game::setPartMakersForTest(std::function<GamePlatAndroid*()> makePlat,
                                 std::function<CGameLogic*()> makeLogic) {
     m_makePlat = std::move(makePlat);
     m_makeLogic = std::move(makeLogic);
+}
+
+void resetClientForTest() {
+    g_game.resetForTest();
+    g_game.setPlatformHost(nullptr);
+    g_game.setPartMakersForTest(nullptr, nullptr);
+    delete g_pGameConfig;
+    g_pGameConfig = nullptr;
+    delete g_pLangUtil;
+    g_pLangUtil = nullptr;
+    SceneControl::instance()->resetForTest();
+    g_lobby.setLoginState(false);
+    g_lobby.setShowActivity(false);
+    g_lobby.setTableConfig({});
+    g_lobby.setSceneType(0);
+    g_lobby.setMailCount(0);
+    g_lobby.setUpdateGameSDK(true);
 }
 
 IGamePlat* Game::getGamePlat() const {

@@ -66,3 +66,9 @@ private:
 };
 
 extern Game g_game;
+
+// Tests and benchmarks: the client back to library load. The game's parts go
+// (in the destructor's order), the configuration store and the text table are
+// freed, the screen switcher and the global state's flags are cleared. Call
+// after the screens have left the stage (Director::reset).
+void resetClientForTest();
