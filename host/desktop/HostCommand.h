@@ -14,6 +14,7 @@
 //   foreground        and comes back
 //   show              prints everything on stage again
 //   wait TEXT         (scripts) waits until the host has printed a line with TEXT
+//                     since the command before the wait was given
 //   quit              ends the host
 //   help              the list of commands
 // Blank lines and lines starting with "#" are no commands.
