@@ -74,16 +74,18 @@ private:
 std::unique_ptr<ChildProcess> startHost(const TempDir& dir, const std::string& name,
                                         const std::string& config, const std::string& script,
                                         const std::string& assets,
-                                        int waitSeconds = kHostWaitSeconds) {
+                                        int waitSeconds = kHostWaitSeconds,
+                                        bool inProcess = false) {
     dir.write(name + ".conf", config);
     dir.write(name + ".script", script);
     ::mkdir(dir.file(name + "-data").c_str(), 0755);
-    return std::make_unique<ChildProcess>(
-        std::vector<std::string>{JUNQI_DESKTOP_BIN, "--config", dir.file(name + ".conf"),
-                                 "--assets", dir.file(assets), "--writable",
-                                 dir.file(name + "-data"), "--script", dir.file(name + ".script"),
-                                 "--wait-seconds", std::to_string(waitSeconds)},
-        dir.file(name + ".err"));
+    std::vector<std::string> argv = {JUNQI_DESKTOP_BIN, "--config", dir.file(name + ".conf"),
+                                     "--assets", dir.file(assets), "--writable",
+                                     dir.file(name + "-data"), "--script",
+                                     dir.file(name + ".script"), "--wait-seconds",
+                                     std::to_string(waitSeconds)};
+    if (inProcess) argv.push_back("--in-process");
+    return std::make_unique<ChildProcess>(argv, dir.file(name + ".err"));
 }
 
 const char* const kPlayerConfig =
@@ -140,6 +142,18 @@ TEST(StartUpRoad, TwoPlayersReachTheLobbyAndATableThroughTheRealHostAndServer) {
     expectRoad(*player);
     expectRoad(*rival);
     EXPECT_TRUE(has(*player, "text: m_labOnline")) << player->output();
+}
+
+TEST(StartUpRoad, TheInProcessHostTakesTheSameRoad) {
+    TempDir dir;
+    LocalServerProcess server(dir);
+    ASSERT_TRUE(server.ready()) << server.errors();
+    server.writeAssets(dir, "assets");
+    auto host = startHost(dir, "inproc", kPlayerConfig, kToTheGame, "assets", kHostWaitSeconds,
+                          true);
+    EXPECT_EQ(host->finish(kLimitMillis * 2), 0) << host->output() << host->errors();
+    EXPECT_TRUE(has(*host, "host: started (in-process host)")) << host->output();
+    EXPECT_TRUE(has(*host, "screen: game (layer 100")) << host->output();
 }
 
 TEST(StartUpRoad, AWrongLoginKeyOpensTheLobbyWithoutALogin) {
