@@ -1,0 +1,249 @@
+#include "DesktopHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
+
+#include "AppEntry.h"
+#include "DesktopPlatformHost.h"
+#include "FileUtils.h"
+#include "HostCommand.h"
+#include "HostConfigFile.h"
+#include "HostOutput.h"
+#include "InProcessHost.h"
+#include "InputSimulator.h"
+#include "JavaHost.h"
+#include "JniPlatformHost.h"
+#include "Log.h"
+#include "StageReport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSurfaceWidth = 576;
+constexpr int kSurfaceHeight = 960;
+constexpr auto kFrame = std::chrono::microseconds(16667);
+// A frame never advances the game by more than this, however long the host
+// was held up (a debugger, a loaded machine).
+constexpr float kMaxFrameSeconds = 0.25f;
+constexpr int kExitScriptTimeout = 3;
+
+// Reads commands line by line and queues them; a wait is done here, on the
+// reader's thread, so the frame loop never stops for it. A wait looks at the
+// lines printed since the last command before it was queued, so several
+// waits after one command may name their lines in any order. The end of the
+// input quits.
+void readCommands(std::istream& in, CommandQueue* queue, HostOutput* output, int waitSeconds) {
+    size_t since = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        HostCommand command = HostCommand::parse(line);
+        if (command.kind == HostCommand::Kind::None) continue;
+        if (command.kind != HostCommand::Kind::Wait) {
+            since = output->count();
+            queue->push(std::move(command));
+            continue;
+        }
+        size_t cursor = since;
+        if (!output->waitFor(command.text, std::chrono::seconds(waitSeconds), &cursor)) {
+            output->line("script: no \"" + command.text + "\" within " +
+                         std::to_string(waitSeconds) + " s");
+            HostCommand quit;
+            quit.kind = HostCommand::Kind::Quit;
+            quit.exitCode = kExitScriptTimeout;
+            queue->push(quit);
+            return;
+        }
+    }
+    HostCommand quit;
+    quit.kind = HostCommand::Kind::Quit;
+    queue->push(quit);
+}
+
+class LogFile {
+public:
+    bool open(const DesktopOptions& options, std::string* error) {
+        if (options.verbose) return true;  // the default sink: standard error
+        std::string path = options.logFile.empty()
+                               ? engine::FileUtils::getInstance().getWritablePath() + "desktop.log"
+                               : options.logFile;
+        m_file = std::fopen(path.c_str(), "w");
+        if (!m_file) {
+            *error = "the log file " + path + " cannot be written";
+            return false;
+        }
+        std::FILE* file = m_file;
+        auto lock = std::make_shared<std::mutex>();
+        engine::setLogSink([file, lock](const std::string& line) {
+            std::lock_guard<std::mutex> guard(*lock);
+            std::fputs(line.c_str(), file);
+            std::fputc('\n', file);
+            std::fflush(file);
+        });
+        return true;
+    }
+
+private:
+    std::FILE* m_file = nullptr;  // open for the life of the process
+};
+
+class FrameLoop {
+public:
+    FrameLoop(CommandQueue* queue, HostOutput* output, DesktopPlatformHost* host)
+        : m_queue(queue), m_output(output), m_host(host), m_report(output) {}
+
+    int run() {
+        Clock::time_point last = Clock::now();
+        Clock::time_point next = last;
+        while (!m_quit) {
+            if (m_background) {
+                m_queue->waitForCommand();
+                runCommands();
+                last = next = Clock::now();
+                continue;
+            }
+            // Sleeps until the frame is due; a command wakes it at once.
+            if (m_queue->waitUntil(next)) {
+                runCommands();
+                continue;
+            }
+            Clock::time_point now = Clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            junqi_stepFrame(dt < kMaxFrameSeconds ? dt : kMaxFrameSeconds);
+            m_report.update();
+            if (m_host->exitRequested()) m_quit = true;
+            next += kFrame;
+            if (next < now) next = now + kFrame;  // frames missed are not made up
+        }
+        return m_exitCode;
+    }
+
+private:
+    void runCommands() {
+        HostCommand command;
+        while (!m_quit && m_queue->take(&command)) run(command);
+        m_report.update();
+        if (m_host->exitRequested()) m_quit = true;
+    }
+
+    void run(const HostCommand& c) {
+        using Kind = HostCommand::Kind;
+        switch (c.kind) {
+            case Kind::Tap:
+                if (!engine::InputSimulator::touchWidget(c.text))
+                    m_output->line("no widget " + c.text + " on stage");
+                break;
+            case Kind::Cell:
+                m_output->line("no board on stage");
+                break;
+            case Kind::Back:
+                engine::InputSimulator::pressBack();
+                break;
+            case Kind::Background:
+                if (m_background) break;
+                junqi_onPause();
+                m_background = true;
+                m_output->line("host: background");
+                break;
+            case Kind::Foreground:
+                if (!m_background) break;
+                junqi_onResume();
+                m_background = false;
+                m_output->line("host: foreground");
+                break;
+            case Kind::Show:
+                m_report.showAll();
+                break;
+            case Kind::Help:
+                m_output->line(HostCommand::helpText());
+                break;
+            case Kind::Quit:
+                m_quit = true;
+                m_exitCode = c.exitCode;
+                break;
+            case Kind::Bad:
+                m_output->line("? " + c.text);
+                break;
+            case Kind::Wait:
+            case Kind::None:
+                break;
+        }
+    }
+
+    CommandQueue* m_queue;
+    HostOutput* m_output;
+    DesktopPlatformHost* m_host;
+    StageReport m_report;
+    bool m_background = false;
+    bool m_quit = false;
+    int m_exitCode = 0;
+};
+
+}  // namespace
+
+int runDesktopHost(const DesktopOptions& options) {
+    static HostOutput output(stdout);
+    if (options.timestamps) output.stampFrom(Clock::now());
+    auto fail = [](const std::string& why) {
+        std::fprintf(stderr, "junqi-desktop: %s\n", why.c_str());
+        return 1;
+    };
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!options.writable.empty()) files.setWritablePath(options.writable);
+    files.setSearchPaths(options.assets);
+    std::string error;
+    static LogFile log;
+    if (!log.open(options, &error)) return fail(error);
+
+    // The host the bridge reaches; both live until the process ends.
+    static std::unique_ptr<InProcessHost> inProcess;
+    static JavaHost java;
+    PlatformHost* realHost = nullptr;
+    if (options.inProcess) {
+        HostConfig config;
+        if (!readHostConfigFile(options.configFile, &config, &error)) return fail(error);
+        inProcess = std::make_unique<InProcessHost>(config);
+        realHost = inProcess.get();
+    } else {
+        if (!std::ifstream(options.configFile)) return fail("no host configuration " + options.configFile);
+        if (!java.start(options.jar, options.configFile, &error)) return fail(error);
+        if (options.javaOnly) {
+            output.line("host: Java VM ready (idle, the library not launched)");
+            for (;;) ::pause();  // until a signal ends the process
+        }
+        junqi_onLoad(java.vm());
+        realHost = JniPlatformHost::instance();
+    }
+    static std::unique_ptr<DesktopPlatformHost> host;
+    host = std::make_unique<DesktopPlatformHost>(realHost, &output);
+    junqi_setPlatformHost(host.get());
+
+    output.line(options.inProcess ? "host: started (in-process host)" : "host: started (Java host)");
+    if (!junqi_onSurfaceCreated(kSurfaceWidth, kSurfaceHeight)) return fail("the shell did not launch");
+
+    static CommandQueue queue;
+    static std::ifstream script;
+    std::istream* in = &std::cin;
+    if (!options.scriptFile.empty()) {
+        script.open(options.scriptFile);
+        if (!script) return fail("no script " + options.scriptFile);
+        in = &script;
+    }
+    // The reader may be blocked in a read when the host ends: it is left to
+    // the process's end.
+    std::thread(readCommands, std::ref(*in), &queue, &output, options.waitSeconds).detach();
+
+    int code = FrameLoop(&queue, &output, host.get()).run();
+    junqi_onDestroy();
+    output.line("host: quit");
+    return code;
+}

@@ -1,0 +1,142 @@
+#include "StageReport.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "BaseLayer.h"
+#include "BaseView.h"
+#include "BaseWidget.h"
+#include "Button.h"
+#include "Director.h"
+#include "GlobalValue.h"
+#include "HostOutput.h"
+#include "Label.h"
+#include "LoadingLayer.h"
+#include "Scene.h"
+#include "SceneControl.h"
+#include "Text.h"
+#include "TransitionScene.h"
+
+namespace {
+
+// The screens by layer id, as the screen switcher registers them.
+std::string layerName(int layerId) {
+    switch (layerId) {
+        case 0: return "lobby";
+        case 100: return "game";
+        default: return "layer " + std::to_string(layerId);
+    }
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) out += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+    return out + "\"";
+}
+
+std::string widgetName(const engine::Node& node) {
+    if (auto* widget = dynamic_cast<const engine::Widget*>(&node))
+        if (!widget->getName().empty()) return widget->getName();
+    return classNameOf(node);
+}
+
+struct Walk {
+    std::vector<std::string> lines;
+    std::vector<std::string> screens;
+
+    void visit(const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (auto* screen = dynamic_cast<const BaseLayer*>(&node)) {
+            screens.push_back(classNameOf(*screen));
+        } else if (dynamic_cast<const LoadingLayer*>(&node)) {
+            lines.push_back("overlay: loading");
+        } else if (dynamic_cast<const BaseView*>(&node) || dynamic_cast<const BaseWidget*>(&node)) {
+            lines.push_back("pop-up: " + classNameOf(node));
+        } else if (auto* text = dynamic_cast<const engine::Text*>(&node)) {
+            if (!text->getStringValue().empty())
+                lines.push_back("text: " + widgetName(node) + " " + quoted(text->getStringValue()));
+        } else if (auto* label = dynamic_cast<const engine::Label*>(&node)) {
+            if (!label->getString().empty())
+                lines.push_back("text: " + widgetName(node) + " " + quoted(label->getString()));
+        } else if (dynamic_cast<const engine::Button*>(&node)) {
+            lines.push_back("button: " + widgetName(node));
+        }
+        for (const engine::Node* child : node.getChildren()) visit(*child);
+    }
+};
+
+}  // namespace
+
+std::string classNameOf(const engine::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+std::vector<std::string> StageReport::describe() {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    // During a transition the scene coming in is what the player is about to see.
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene))
+        if (transition->getInScene()) scene = transition->getInScene();
+    Walk walk;
+    if (scene) walk.visit(*scene);
+
+    std::vector<std::string> lines;
+    // The screen switcher names the layer before its screen is on stage: the
+    // layer is read when the screen itself changes.
+    if (walk.screens.size() == 1 && walk.screens.front() != m_screenClass) {
+        m_screenClass = walk.screens.front();
+        int layer = SceneControl::instance()->getCurrentLayer();
+        // The loading screen is the one full screen that is never registered.
+        m_screenLine = m_screenClass == "LoadingScene"
+                           ? "screen: loading (LoadingScene)"
+                           : "screen: " + layerName(layer) + " (layer " + std::to_string(layer) +
+                                 ", " + m_screenClass + ")";
+    }
+    if (!m_screenLine.empty()) lines.push_back(m_screenLine);
+    lines.push_back(g_lobby.getLoginState() ? "login: online" : "login: offline");
+    // The rooms the lobby offers (the open rooms of the configuration).
+    std::string rooms;
+    for (const TableConfig& room : g_lobby.getTableConfig())
+        rooms += (rooms.empty() ? "" : " ") + std::to_string(room.scenetype);
+    if (!rooms.empty()) lines.push_back("rooms: " + rooms);
+    lines.insert(lines.end(), walk.lines.begin(), walk.lines.end());
+    return lines;
+}
+
+namespace {
+
+// The screen and the login state are always there: a new one replaces the
+// old without a "gone" line.
+bool replacedInPlace(const std::string& line, const std::vector<std::string>& now) {
+    for (const char* prefix : {"screen: ", "login: ", "rooms: "}) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        for (const std::string& other : now)
+            if (other.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void StageReport::update() {
+    std::vector<std::string> now = describe();
+    if (now == m_shown) return;
+    for (const std::string& line : m_shown)
+        if (std::find(now.begin(), now.end(), line) == now.end() && !replacedInPlace(line, now))
+            m_output->line("gone: " + line);
+    for (const std::string& line : now)
+        if (std::find(m_shown.begin(), m_shown.end(), line) == m_shown.end()) m_output->line(line);
+    m_shown = std::move(now);
+}
+
+void StageReport::showAll() {
+    m_shown = describe();
+    for (const std::string& line : m_shown) m_output->line(line);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace desktop_test {
+
+// A program the test starts, with its standard output read line by line
+// through a pipe and its standard error kept in a file (shown when a test
+// fails). Reads wait on the pipe (poll), never on a clock of their own.
+// The destructor stops the program (SIGTERM) if it still runs.
+class ChildProcess {
+public:
+    ChildProcess(const std::vector<std::string>& argv, const std::string& stderrFile);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The next line of output; false at the end of the output or when the
+    // limit passes first.
+    bool readLine(std::string* line, int limitMillis);
+    // Reads lines until one contains the text; every line read is kept.
+    bool waitForLine(const std::string& text, int limitMillis, std::string* found = nullptr);
+    // Reads to the end of the output and answers the exit code (-1 when the
+    // program was ended by a signal or did not end within the limit).
+    int finish(int limitMillis);
+    void terminate();
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+    std::string output() const;
+    std::string errors() const;
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_pending;
+    std::vector<std::string> m_lines;
+    std::string m_stderrFile;
+    bool m_ended = false;
+};
+
+}  // namespace desktop_test

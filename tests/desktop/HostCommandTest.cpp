@@ -1,0 +1,88 @@
+#include "HostCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "HostOutput.h"
+
+namespace {
+
+using Kind = HostCommand::Kind;
+
+struct Case {
+    const char* line;
+    Kind kind;
+    const char* text;
+    int x;
+    int y;
+};
+
+TEST(HostCommand, ParsesEachCommandAndRefusesMalformedOnes) {
+    const Case cases[] = {
+        {"", Kind::None, "", 0, 0},
+        {"   # a comment", Kind::None, "", 0, 0},
+        {"tap m_btnQuickStart", Kind::Tap, "m_btnQuickStart", 0, 0},
+        {"  tap   m_btnOK  \r", Kind::Tap, "m_btnOK", 0, 0},
+        {"tap", Kind::Bad, "tap needs a text", 0, 0},
+        {"cell 4 11", Kind::Cell, "", 4, 11},
+        {"cell 0 0", Kind::Cell, "", 0, 0},
+        {"cell 5 0", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
+        {"cell 0 12", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
+        {"cell -1 3", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
+        {"cell 1 2 3", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
+        {"cell 1x 2", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
+        {"back", Kind::Back, "", 0, 0},
+        {"back now", Kind::Bad, "back takes nothing after it", 0, 0},
+        {"background", Kind::Background, "", 0, 0},
+        {"foreground", Kind::Foreground, "", 0, 0},
+        {"show", Kind::Show, "", 0, 0},
+        {"quit", Kind::Quit, "", 0, 0},
+        {"help", Kind::Help, "", 0, 0},
+        {"wait screen: lobby (layer 0", Kind::Wait, "screen: lobby (layer 0", 0, 0},
+        {"wait", Kind::Bad, "wait needs a text", 0, 0},
+        {"jump", Kind::Bad, "unknown command \"jump\" (help lists them)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        HostCommand command = HostCommand::parse(c.line);
+        EXPECT_EQ(command.kind, c.kind) << c.line;
+        EXPECT_EQ(command.text, c.text) << c.line;
+        EXPECT_EQ(command.x, c.x) << c.line;
+        EXPECT_EQ(command.y, c.y) << c.line;
+    }
+}
+
+TEST(CommandQueue, AWaitEndsAtOnceWhenACommandIsPushedFromAnotherThread) {
+    CommandQueue queue;
+    auto farAway = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    std::thread pusher([&] { queue.push(HostCommand::parse("back")); });
+    EXPECT_TRUE(queue.waitUntil(farAway));
+    pusher.join();
+    HostCommand taken;
+    ASSERT_TRUE(queue.take(&taken));
+    EXPECT_EQ(taken.kind, Kind::Back);
+    EXPECT_FALSE(queue.take(&taken));
+    // Nothing queued: the wait ends when the time comes.
+    EXPECT_FALSE(queue.waitUntil(std::chrono::steady_clock::now()));
+}
+
+TEST(HostOutput, AWaitFindsALineFromItsCursorOnAndMovesPastIt) {
+    std::FILE* sink = std::tmpfile();
+    ASSERT_NE(sink, nullptr);
+    HostOutput output(sink);
+    output.line("screen: loading (LoadingScene)");
+    output.line("login: online");
+    size_t cursor = 0;
+    EXPECT_TRUE(output.waitFor("login:", std::chrono::milliseconds(0), &cursor));
+    EXPECT_EQ(cursor, 2u);
+    // The same line is not found twice from past it.
+    EXPECT_FALSE(output.waitFor("login:", std::chrono::milliseconds(0), &cursor));
+
+    std::thread later([&] { output.line("screen: lobby (layer 0, StartLobbyLayer)"); });
+    EXPECT_TRUE(output.waitFor("screen: lobby", std::chrono::minutes(2), &cursor));
+    later.join();
+    EXPECT_EQ(output.count(), 3u);
+    std::fclose(sink);
+}
+
+}  // namespace

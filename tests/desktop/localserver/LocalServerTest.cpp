@@ -1,0 +1,297 @@
+// The local server in the test process: its game server spoken to with the
+// tests' own frame codec (TestFrame), and its HTTP services with an HTTP
+// client. Each test starts a server on free ports from the shipped data.
+#include "LocalServer.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "EmptyBodyProto.pb.h"
+#include "Normal.pb.h"
+#include "Room.pb.h"
+#include "Table.pb.h"
+#include "TestEnv.h"
+#include "TestFrame.h"
+#include "User.pb.h"
+
+namespace {
+
+using testing_support::TestFrame;
+
+constexpr int kLimitMillis = 20000;
+
+// A game-server client of the test's own.
+class Client {
+public:
+    explicit Client(int port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~Client() { close(); }
+    bool connected() const { return m_connected; }
+    void close() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+    }
+
+    template <class Msg>
+    void send(uint32_t cmdId, const Msg& message, int32_t extra = 0) {
+        sendRaw(TestFrame::answer(cmdId, message.SerializePartialAsString(), extra));
+    }
+    void sendRaw(const std::string& bytes) {
+        ASSERT_EQ(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+
+    // The next whole frame; false when the server closed or nothing came.
+    bool receive(TestFrame* out) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMillis);
+        for (;;) {
+            if (m_in.size() >= 16) {
+                TestFrame head = TestFrame::decodeHeader(m_in.data());
+                if (m_in.size() >= head.length) {
+                    *out = head;
+                    out->body = m_in.substr(16, head.length - 16);
+                    m_in.erase(0, head.length);
+                    return true;
+                }
+            }
+            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            end - std::chrono::steady_clock::now())
+                                            .count());
+            pollfd p{m_fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, left) <= 0) return false;
+            char chunk[4096];
+            ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n <= 0) return false;
+            m_in.append(chunk, static_cast<size_t>(n));
+        }
+    }
+    // Receives frames until one of the command comes.
+    bool receive(uint32_t cmdId, TestFrame* out) {
+        while (receive(out)) {
+            if (out->cmdId == cmdId) return true;
+        }
+        return false;
+    }
+
+    // Logs in and reads the login answer; answers its return code.
+    int login(int userId, const std::string& key, int gameId = 1001) {
+        test::Req_Login request;
+        request.set_userid(userId);
+        request.set_expiretime(0);
+        request.set_certstr(key);
+        request.set_isnewuser(false);
+        request.set_nickname("n");
+        request.set_picurl("0");
+        request.set_gameid(gameId);
+        send(100, request, 7);
+        TestFrame frame;
+        if (!receive(100, &frame)) return -100;
+        EXPECT_EQ(frame.extra, 7);  // the request's extra comes back
+        test::Ans_Login answer;
+        EXPECT_TRUE(answer.ParseFromString(frame.body));
+        return answer.ret();
+    }
+
+    tutorial::Ans_Pro_OnEnterTable enter(int scene, TestFrame* raw = nullptr) {
+        tutorial::Req_EnterTable request;
+        request.set_roomid(-1);
+        request.set_tableid(-1);
+        request.set_seatid(-1);
+        request.set_secenid(scene);
+        send(200, request);
+        TestFrame frame;
+        tutorial::Ans_Pro_OnEnterTable answer;
+        if (receive(200, &frame) && frame.kind != TestFrame::kKindError) {
+            EXPECT_TRUE(answer.ParseFromString(frame.body));
+        }
+        if (raw) *raw = frame;
+        return answer;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+    std::string m_in;
+};
+
+class LocalServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        localserver::LocalServer::Options options;
+        options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
+        std::string error;
+        ASSERT_TRUE(m_server.start(options, &error)) << error;
+    }
+    int port() const { return m_server.gamePort(); }
+    std::string get(const std::string& path, int* status) {
+        httplib::Client http("127.0.0.1", m_server.httpPort());
+        auto res = http.Get(path.c_str());
+        *status = res ? res->status : -1;
+        return res ? res->body : std::string();
+    }
+
+    localserver::LocalServer m_server;
+};
+
+TEST_F(LocalServerTest, ALoginWithThePlayersKeyIsAcceptedAndFollowedByTheProfile) {
+    Client client(port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_EQ(client.login(10001, "host-login-key"), 0);
+    TestFrame frame;
+    ASSERT_TRUE(client.receive(102, &frame));
+    test::Ans_Pro_GetUserInfo info;
+    ASSERT_TRUE(info.ParseFromString(frame.body));
+    EXPECT_EQ(info.userid(), 10001);
+    EXPECT_EQ(info.baseinfo().nikename(), "Player");
+    EXPECT_EQ(info.gameinfo().coin(), 5000);
+    EXPECT_EQ(m_server.loggedIn(), 1);
+}
+
+TEST_F(LocalServerTest, RefusedLoginsAndRequestsBeforeALogin) {
+    struct Case {
+        int userId;
+        const char* key;
+        int gameId;
+    };
+    const Case refused[] = {
+        {10001, "not-the-key", 1001},  // wrong key
+        {10001, "", 1001},             // no key
+        {99999, "host-login-key", 1001},  // unknown player
+        {10001, "host-login-key", 7},  // another game
+    };
+    Client client(port());
+    for (const Case& c : refused) EXPECT_EQ(client.login(c.userId, c.key, c.gameId), 1) << c.userId;
+    // Still not logged in: a request needing a login is refused with an error frame.
+    client.send(216, tutorial::Req_GetPlayerNum());
+    TestFrame frame;
+    ASSERT_TRUE(client.receive(216, &frame));
+    EXPECT_EQ(frame.kind, TestFrame::kKindError);
+    tutorial::ErrorMes error;
+    ASSERT_TRUE(error.ParseFromString(frame.body));
+    EXPECT_EQ(error.errormsg(), "not logged in");
+    // Heartbeats need no login.
+    tutorial::EmptyBody beat;
+    beat.set_option(0);
+    client.send(105, beat, 3);
+    ASSERT_TRUE(client.receive(105, &frame));
+    EXPECT_EQ(frame.extra, 3);
+    EXPECT_EQ(m_server.loggedIn(), 0);
+}
+
+TEST_F(LocalServerTest, TwoClientsAtOnceMeetAtOneTableAndSeeEachOtherComeAndGo) {
+    Client player(port());
+    Client rival(port());
+    ASSERT_EQ(player.login(10001, "host-login-key"), 0);
+    ASSERT_EQ(rival.login(10002, "host-login-key-2"), 0);
+    // Both have coins for the beginners' scene 1.
+    tutorial::Ans_Pro_OnEnterTable first = player.enter(1);
+    ASSERT_EQ(first.players_size(), 1);
+    EXPECT_EQ(first.players(0).userid(), 10001);
+    EXPECT_EQ(first.players(0).seatid(), 0);
+
+    tutorial::Req_EnterTable request;
+    request.set_roomid(first.roomid());
+    request.set_tableid(first.tableid());
+    request.set_seatid(-1);
+    request.set_secenid(1);
+    rival.send(200, request);
+    TestFrame frame;
+    ASSERT_TRUE(rival.receive(200, &frame));
+    ASSERT_NE(frame.kind, TestFrame::kKindError);
+    tutorial::Ans_Pro_OnEnterTable second;
+    ASSERT_TRUE(second.ParseFromString(frame.body));
+    ASSERT_EQ(second.players_size(), 2);
+    EXPECT_EQ(second.tableid(), first.tableid());
+
+    ASSERT_TRUE(player.receive(210, &frame));
+    tutorial::Ans_Pro_AddTablePlayer added;
+    ASSERT_TRUE(added.ParseFromString(frame.body));
+    EXPECT_EQ(added.player().userid(), 10002);
+    EXPECT_EQ(added.player().seatid(), 1);
+
+    rival.close();
+    ASSERT_TRUE(player.receive(212, &frame));
+    tutorial::Ans_Pro_DelTablePlayer gone;
+    ASSERT_TRUE(gone.ParseFromString(frame.body));
+    EXPECT_EQ(gone.userid(), 10002);
+}
+
+TEST_F(LocalServerTest, AScenesCoinLimitsAreKept) {
+    Client client(port());
+    ASSERT_EQ(client.login(10001, "host-login-key"), 0);
+    TestFrame frame;
+    client.enter(2, &frame);  // 5000 coins, the scene starts at 10000
+    EXPECT_EQ(frame.cmdId, 200u);
+    EXPECT_EQ(frame.kind, TestFrame::kKindError);
+    client.enter(9, &frame);  // no such scene
+    EXPECT_EQ(frame.kind, TestFrame::kKindError);
+}
+
+TEST_F(LocalServerTest, AnImpossibleFrameLengthClosesThatConnectionOnly) {
+    Client bad(port());
+    Client good(port());
+    ASSERT_EQ(good.login(10001, "host-login-key"), 0);
+    TestFrame impossible;
+    impossible.length = 8;  // shorter than its own header
+    impossible.cmdId = 105;
+    bad.sendRaw(impossible.encode());
+    TestFrame frame;
+    EXPECT_FALSE(bad.receive(&frame));  // closed
+    tutorial::EmptyBody beat;
+    beat.set_option(0);
+    good.send(105, beat);
+    EXPECT_TRUE(good.receive(105, &frame));
+}
+
+TEST_F(LocalServerTest, APlayersRecordIsKeptAcrossConnections) {
+    int logins[2] = {0, 0};
+    for (int& count : logins) {
+        Client client(port());
+        ASSERT_EQ(client.login(10001, "host-login-key"), 0);
+        TestFrame frame;
+        ASSERT_TRUE(client.receive(102, &frame));
+        test::Ans_Pro_GetUserInfo info;
+        ASSERT_TRUE(info.ParseFromString(frame.body));
+        count = info.baseinfo().loginnum();
+    }
+    EXPECT_EQ(logins[1], logins[0] + 1);
+}
+
+TEST_F(LocalServerTest, HttpServicesAnswerFromTheDataFilesWithThePortsTaken) {
+    int status = 0;
+    std::string config = get("/config/1001_V1.xml?channelid=desktop", &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_NE(config.find("serverport=\"" + std::to_string(port()) + "\""), std::string::npos);
+    EXPECT_EQ(config.find("{{"), std::string::npos);
+    std::string recommend = get("/recommend?gameId=1001", &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_NE(recommend.find("\"ret\": 1"), std::string::npos);
+    for (const char* path : {"/activities", "/switches", "/items", "/offers"}) {
+        get(path, &status);
+        EXPECT_EQ(status, 200) << path;
+    }
+    std::string head = get("/heads/10001.png", &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(head.substr(1, 3), "PNG");
+    // Names that are no plain file name of the folder.
+    for (const char* path : {"/heads/..", "/heads/../players.json", "/heads/%2e%2e%2fplayers.json",
+                             "/heads/missing.png", "/players.json", "/config/../players.json"}) {
+        get(path, &status);
+        EXPECT_EQ(status, 404) << path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,413 @@
+#include "GameProtocol.h"
+
+#include <ctime>
+
+#include "EmptyBodyProto.pb.h"
+#include "Hall.pb.h"
+#include "LoadGameCfg.pb.h"
+#include "LoadGameCfgV2.pb.h"
+#include "Normal.pb.h"
+#include "Room.pb.h"
+#include "Table.pb.h"
+#include "User.pb.h"
+
+namespace localserver {
+namespace {
+
+constexpr uint8_t kKindError = 3;
+
+// The command ids this server answers (the client's numbering).
+enum : uint32_t {
+    kLogin = 100,
+    kLogout = 101,
+    kUserinfo = 102,
+    kHeartBeat = 105,
+    kEnterTable = 200,
+    kTableList = 201,
+    kLeaveTable = 207,
+    kPlayerEnter = 210,
+    kPlayerLeave = 212,
+    kScenePlayerNum = 216,
+    kGameCfg = 315,
+    kNewGameCfg = 317,
+};
+
+template <class Msg>
+std::string bodyOf(const Msg& message) {
+    return message.SerializePartialAsString();
+}
+
+}  // namespace
+
+const GameProtocol::Command GameProtocol::kCommands[] = {
+    {kLogin, "login", false, &GameProtocol::onLogin},
+    {kLogout, "logout", false, &GameProtocol::onLogout},
+    {kUserinfo, "user info", true, &GameProtocol::onUserInfo},
+    {kHeartBeat, "heartbeat", false, &GameProtocol::onHeartBeat},
+    {kEnterTable, "enter table", true, &GameProtocol::onEnterTable},
+    {kTableList, "table list", true, &GameProtocol::onTableList},
+    {kLeaveTable, "leave table", true, &GameProtocol::onLeaveTable},
+    {kScenePlayerNum, "players per scene", true, &GameProtocol::onScenePlayerNum},
+    {kGameCfg, "game configuration", true, &GameProtocol::onGameCfg},
+    {kNewGameCfg, "game configuration v2", true, &GameProtocol::onNewGameCfg},
+};
+
+GameProtocol::GameProtocol(const ServerData& data, LogFn log) : m_data(data), m_log(std::move(log)) {
+    for (const Player& p : data.players()) m_players[p.userId] = p;
+}
+
+void GameProtocol::log(const std::string& line) const {
+    if (m_log) m_log(line);
+}
+
+void GameProtocol::onOpen(int connection) {
+    m_sessions[connection] = Session();
+    log("connection " + std::to_string(connection) + " open");
+}
+
+void GameProtocol::onFrame(int connection, const LocalFrame& frame, std::vector<Out>& out) {
+    Session& session = m_sessions[connection];
+    for (const Command& command : kCommands) {
+        if (command.cmdId != frame.cmdId) continue;
+        Context c{connection, frame, out, session};
+        if (command.needsLogin && session.userId == 0) {
+            replyError(c, 1, "not logged in");
+            return;
+        }
+        (this->*command.handler)(c);
+        return;
+    }
+    if (m_unserved.insert(frame.cmdId).second)
+        log("command " + std::to_string(frame.cmdId) + " is not served here (said once)");
+}
+
+void GameProtocol::onClose(int connection, std::vector<Out>& out) {
+    auto it = m_sessions.find(connection);
+    if (it == m_sessions.end()) return;
+    leaveTable(it->second, out);
+    if (it->second.userId != 0) {
+        std::lock_guard<std::mutex> lock(m_statsMutex);
+        --m_loggedIn;
+    }
+    m_sessions.erase(it);
+    log("connection " + std::to_string(connection) + " closed");
+}
+
+bool GameProtocol::wantsClose(int connection) {
+    auto it = m_sessions.find(connection);
+    return it != m_sessions.end() && it->second.closing;
+}
+
+int GameProtocol::loggedIn() const {
+    std::lock_guard<std::mutex> lock(m_statsMutex);
+    return m_loggedIn;
+}
+
+Player* GameProtocol::player(int userId) {
+    auto it = m_players.find(userId);
+    return it == m_players.end() ? nullptr : &it->second;
+}
+
+const Scene* GameProtocol::scene(int senceId) const {
+    for (const Scene& s : m_data.scenes())
+        if (s.senceId == senceId) return &s;
+    return nullptr;
+}
+
+void GameProtocol::reply(Context& c, uint32_t cmdId, const std::string& body) {
+    LocalFrame frame;
+    frame.cmdId = cmdId;
+    frame.extra = c.request.extra;
+    frame.body = body;
+    c.out.push_back({c.connection, std::move(frame)});
+}
+
+void GameProtocol::replyError(Context& c, int code, const std::string& text) {
+    tutorial::ErrorMes error;
+    error.set_errorcode(code);
+    error.set_errormsg(text);
+    LocalFrame frame;
+    frame.kind = kKindError;
+    frame.cmdId = c.request.cmdId;
+    frame.extra = c.request.extra;
+    frame.body = bodyOf(error);
+    c.out.push_back({c.connection, std::move(frame)});
+    log("connection " + std::to_string(c.connection) + ": command " +
+        std::to_string(c.request.cmdId) + " refused: " + text);
+}
+
+void GameProtocol::toUser(std::vector<Out>& out, int userId, uint32_t cmdId,
+                          const std::string& body) {
+    for (const auto& [connection, session] : m_sessions) {
+        if (session.userId != userId) continue;
+        LocalFrame frame;
+        frame.cmdId = cmdId;
+        frame.body = body;
+        out.push_back({connection, std::move(frame)});
+    }
+}
+
+std::string GameProtocol::userInfoBody(const Player& p) const {
+    test::Ans_Pro_GetUserInfo info;
+    info.set_userid(p.userId);
+    test::Ans_BaseInfo* base = info.mutable_baseinfo();
+    base->set_gold(0);
+    base->set_nikename(p.nickName);
+    base->set_picurl(p.picUrl);
+    base->set_loginnum(p.loginNum);
+    base->set_loginip(0x7f000001);
+    base->set_lastlogintime(static_cast<int32_t>(std::time(nullptr)));
+    base->set_createtime(0);
+    test::Ans_GameInfo* game = info.mutable_gameinfo();
+    game->set_coin(p.coin);
+    game->set_points(p.points);
+    game->set_win(p.win);
+    game->set_loss(p.loss);
+    game->set_equal(p.equal);
+    game->set_esc(p.esc);
+    game->set_org(0);
+    game->set_title(0);
+    game->set_orgstate(0);
+    game->set_gametime(0);
+    return bodyOf(info);
+}
+
+std::string GameProtocol::tablePlayerBody(const Player& p, int seat) const {
+    tutorial::Ans_TablePlayerInfo info;
+    info.set_seatid(seat);
+    info.set_userid(p.userId);
+    info.set_nickname(p.nickName);
+    info.set_headurl(p.picUrl);
+    info.set_win(p.win);
+    info.set_loss(p.loss);
+    info.set_equal(p.equal);
+    info.set_esc(p.esc);
+    info.set_coin(p.coin);
+    info.set_points(p.points);
+    info.set_sex(p.sex);
+    return bodyOf(info);
+}
+
+void GameProtocol::onLogin(Context& c) {
+    test::Req_Login request;
+    if (!request.ParseFromString(c.request.body)) {
+        replyError(c, 2, "malformed login");
+        return;
+    }
+    test::Ans_Login answer;
+    answer.set_time(static_cast<int32_t>(std::time(nullptr)));
+    Player* p = player(request.userid());
+    // The certificate is what the host gave the client for this player.
+    bool ok = p && request.certstr() == p->key && request.gameid() == m_data.gameId();
+    answer.set_ret(ok ? 0 : 1);
+    answer.set_retmsg(ok ? "ok" : "unknown player, wrong key or wrong game");
+    reply(c, kLogin, bodyOf(answer));
+    log("login " + std::to_string(request.userid()) + (ok ? " accepted" : " refused"));
+    if (!ok) return;
+    // Another player on the same connection: the one before leaves their seat.
+    if (c.session.userId != 0 && c.session.userId != p->userId) leaveTable(c.session, c.out);
+    if (c.session.userId == 0) {
+        std::lock_guard<std::mutex> lock(m_statsMutex);
+        ++m_loggedIn;
+    }
+    c.session.userId = p->userId;
+    ++p->loginNum;
+    reply(c, kUserinfo, userInfoBody(*p));
+}
+
+void GameProtocol::onLogout(Context& c) {
+    leaveTable(c.session, c.out);
+    c.session.closing = true;
+}
+
+void GameProtocol::onUserInfo(Context& c) {
+    test::Req_GetUserInfo request;
+    if (!request.ParseFromString(c.request.body)) {
+        replyError(c, 2, "malformed user info request");
+        return;
+    }
+    int userId = request.userid() > 0 ? request.userid() : c.session.userId;
+    if (const Player* p = player(userId))
+        reply(c, kUserinfo, userInfoBody(*p));
+    else
+        replyError(c, 3, "no such player");
+}
+
+void GameProtocol::onHeartBeat(Context& c) {
+    tutorial::EmptyBody body;
+    body.set_option(0);
+    reply(c, kHeartBeat, bodyOf(body));
+}
+
+void GameProtocol::onTableList(Context& c) {
+    tutorial::Req_GetTableList request;
+    if (!request.ParseFromString(c.request.body)) {
+        replyError(c, 2, "malformed table list request");
+        return;
+    }
+    tutorial::Ans_Pro_GetTableListInfo answer;
+    answer.set_gameid(m_data.gameId());
+    answer.set_senceid(request.senceid());
+    if (const Scene* s = scene(request.senceid())) {
+        for (const Room& room : s->rooms) {
+            for (int t = 1; t <= room.tables; ++t) {
+                auto it = m_tables.find({s->senceId, room.roomId, t});
+                int seated = 0;
+                if (it != m_tables.end())
+                    for (int u : it->second.users) seated += u != 0;
+                tutorial::Ans_SimpleTableInfo* info = answer.add_infos();
+                info->set_roomid(room.roomId);
+                info->set_tableid(t);
+                info->set_tablename("Table " + std::to_string(t));
+                info->set_propid(0);
+                info->set_playernum(seated);
+                info->set_standnum(0);
+            }
+        }
+    }
+    reply(c, kTableList, bodyOf(answer));
+}
+
+void GameProtocol::onScenePlayerNum(Context& c) {
+    tutorial::Ans_GetPlayerNum answer;
+    for (const Scene& s : m_data.scenes()) {
+        int count = 0;
+        for (const auto& [key, seats] : m_tables)
+            if (key.scene == s.senceId)
+                for (int u : seats.users) count += u != 0;
+        answer.add_senceids(s.senceId);
+        answer.add_nums(count);
+    }
+    reply(c, kScenePlayerNum, bodyOf(answer));
+}
+
+void GameProtocol::onGameCfg(Context& c) {
+    gamecfg::Ans_GetGameCfg answer;
+    answer.set_gameid(m_data.gameId());
+    answer.set_serverid(m_data.serverId());
+    for (const Scene& s : m_data.scenes()) {
+        gamecfg::TableTypeCfg* type = answer.add_ttlist();
+        type->set_typeid_(s.senceId);
+        type->set_playernumupper(2);
+        type->set_playernumlower(2);
+        type->set_entercoinupper(s.enterCoinUpper);
+        type->set_entercoinlower(s.enterCoinLower);
+        type->set_sitdowncoinupper(s.enterCoinUpper);
+        type->set_sitdowncoinlower(s.enterCoinLower);
+        type->set_playcoinupper(s.playCoinUpper);
+        type->set_playcoinlower(s.playCoinLower);
+        type->set_tipcoin(s.tipCoin);
+        type->set_blind(0);
+    }
+    reply(c, kGameCfg, bodyOf(answer));
+}
+
+void GameProtocol::onNewGameCfg(Context& c) {
+    gamecfg::Ans_GetGameV2Cfg answer;
+    answer.set_gameid(m_data.gameId());
+    answer.set_serverid(m_data.serverId());
+    reply(c, kNewGameCfg, bodyOf(answer));
+}
+
+void GameProtocol::onEnterTable(Context& c) {
+    tutorial::Req_EnterTable request;
+    if (!request.ParseFromString(c.request.body)) {
+        replyError(c, 2, "malformed enter table request");
+        return;
+    }
+    const Scene* s = scene(request.secenid());
+    if (!s || s->rooms.empty()) {
+        replyError(c, 4, "no such scene");
+        return;
+    }
+    const Player* entering = player(c.session.userId);
+    if (!entering || entering->coin < s->enterCoinLower ||
+        (s->enterCoinUpper >= 0 && entering->coin > s->enterCoinUpper)) {
+        replyError(c, 6, "coins outside the scene's limits");
+        return;
+    }
+    leaveTable(c.session, c.out);
+    // The table asked for, or the first with a free seat (a half-full one first).
+    const Room* chosenRoom = nullptr;
+    int chosenTable = 0;
+    int bestSeated = -1;
+    for (const Room& room : s->rooms) {
+        if (request.roomid() > 0 && room.roomId != request.roomid()) continue;
+        for (int t = 1; t <= room.tables; ++t) {
+            if (request.tableid() > 0 && t != request.tableid()) continue;
+            static const Seats kEmpty;
+            auto found = m_tables.find({s->senceId, room.roomId, t});
+            const Seats& seats = found == m_tables.end() ? kEmpty : found->second;
+            int seated = (seats.users[0] != 0) + (seats.users[1] != 0);
+            if (seated < 2 && seated > bestSeated) {
+                chosenRoom = &room;
+                chosenTable = t;
+                bestSeated = seated;
+            }
+        }
+    }
+    if (!chosenRoom) {
+        replyError(c, 5, "no free seat");
+        return;
+    }
+    TableKey key{s->senceId, chosenRoom->roomId, chosenTable};
+    Seats& seats = m_tables[key];
+    int seat = seats.users[0] == 0 ? 0 : 1;
+    seats.users[seat] = c.session.userId;
+    c.session.seated = true;
+    c.session.table = key;
+
+    tutorial::Ans_Pro_OnEnterTable answer;
+    answer.set_gameid(m_data.gameId());
+    answer.set_senceid(key.scene);
+    answer.set_roomid(key.room);
+    answer.set_tableid(key.table);
+    answer.set_tablename("Table " + std::to_string(key.table));
+    answer.set_tabletype(chosenRoom->tableType);
+    for (int i = 0; i < 2; ++i)
+        if (const Player* p = seats.users[i] ? player(seats.users[i]) : nullptr)
+            answer.add_players()->ParseFromString(tablePlayerBody(*p, i));
+    reply(c, kEnterTable, bodyOf(answer));
+
+    const Player* me = player(c.session.userId);
+    int other = seats.users[1 - seat];
+    if (me && other != 0) {
+        tutorial::Ans_Pro_AddTablePlayer added;
+        added.mutable_player()->ParseFromString(tablePlayerBody(*me, seat));
+        toUser(c.out, other, kPlayerEnter, bodyOf(added));
+    }
+    log("player " + std::to_string(c.session.userId) + " sits at scene " +
+        std::to_string(key.scene) + " room " + std::to_string(key.room) + " table " +
+        std::to_string(key.table) + " seat " + std::to_string(seat));
+}
+
+void GameProtocol::onLeaveTable(Context& c) {
+    leaveTable(c.session, c.out);
+    tutorial::Ans_NormalReturn answer;
+    answer.set_retcode(0);
+    answer.set_retmsg("");
+    reply(c, kLeaveTable, bodyOf(answer));
+}
+
+void GameProtocol::leaveTable(Session& session, std::vector<Out>& out) {
+    if (!session.seated) return;
+    session.seated = false;
+    auto it = m_tables.find(session.table);
+    if (it == m_tables.end()) return;
+    int other = 0;
+    for (int& u : it->second.users) {
+        if (u == session.userId)
+            u = 0;
+        else if (u != 0)
+            other = u;
+    }
+    if (other != 0) {
+        tutorial::Ans_Pro_DelTablePlayer gone;
+        gone.set_userid(session.userId);
+        toUser(out, other, kPlayerLeave, bodyOf(gone));
+    } else {
+        m_tables.erase(it);
+    }
+}
+
+}  // namespace localserver

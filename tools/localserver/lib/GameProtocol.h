@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "FrameServer.h"
+#include "ServerData.h"
+
+namespace localserver {
+
+// The game server's side of the protocol, for every client of one frame
+// server: login (checked against the players' keys), the own profile, the
+// players per scene, table lists, the two configuration answers, entering and
+// leaving tables, heartbeats and logout. Each connection is a session; each
+// player's record (coins, the table they sit at) is kept for the life of the
+// server, across reconnections. Other commands are logged and not answered.
+// A body that does not parse is answered with an error frame.
+//
+// Threads: the frame calls come on the frame server's serving thread; the
+// counters under m_statsMutex may be read from any thread.
+class GameProtocol : public FrameHandler {
+public:
+    using LogFn = std::function<void(const std::string& line)>;
+
+    GameProtocol(const ServerData& data, LogFn log);  // data not owned, outlives this
+
+    void onOpen(int connection) override;
+    void onFrame(int connection, const LocalFrame& frame, std::vector<Out>& out) override;
+    void onClose(int connection, std::vector<Out>& out) override;
+    bool wantsClose(int connection) override;
+
+    // Players logged in at the moment.
+    int loggedIn() const;
+
+private:
+    struct TableKey {
+        int scene, room, table;
+        bool operator<(const TableKey& o) const {
+            return std::tie(scene, room, table) < std::tie(o.scene, o.room, o.table);
+        }
+    };
+    struct Seats {
+        std::array<int, 2> users{{0, 0}};  // user id per seat, 0: free
+    };
+    struct Session {
+        int userId = 0;  // 0 until logged in
+        bool closing = false;
+        bool seated = false;
+        TableKey table{0, 0, 0};
+    };
+    struct Context {
+        int connection;
+        const LocalFrame& request;
+        std::vector<Out>& out;
+        Session& session;
+    };
+    using Handler = void (GameProtocol::*)(Context& c);
+    struct Command {
+        uint32_t cmdId;
+        const char* name;
+        bool needsLogin;
+        Handler handler;
+    };
+    static const Command kCommands[];
+
+    void onLogin(Context& c);
+    void onLogout(Context& c);
+    void onUserInfo(Context& c);
+    void onHeartBeat(Context& c);
+    void onTableList(Context& c);
+    void onScenePlayerNum(Context& c);
+    void onGameCfg(Context& c);
+    void onNewGameCfg(Context& c);
+    void onEnterTable(Context& c);
+    void onLeaveTable(Context& c);
+
+    void reply(Context& c, uint32_t cmdId, const std::string& body);
+    void replyError(Context& c, int code, const std::string& text);
+    void toUser(std::vector<Out>& out, int userId, uint32_t cmdId, const std::string& body);
+    void leaveTable(Session& session, std::vector<Out>& out);
+    std::string userInfoBody(const Player& player) const;
+    std::string tablePlayerBody(const Player& player, int seat) const;
+    Player* player(int userId);
+    const Scene* scene(int senceId) const;
+    void log(const std::string& line) const;
+
+    const ServerData& m_data;  // not owned
+    LogFn m_log;
+    std::map<int, Player> m_players;     // by user id, the session's records
+    std::map<int, Session> m_sessions;   // by connection
+    std::map<TableKey, Seats> m_tables;  // only tables with someone seated
+    std::set<uint32_t> m_unserved;       // commands logged as not served
+    mutable std::mutex m_statsMutex;
+    int m_loggedIn = 0;  // guarded by m_statsMutex
+};
+
+}  // namespace localserver

@@ -1,0 +1,33 @@
+#include "LocalServer.h"
+
+#include <mutex>
+
+namespace localserver {
+
+LocalServer::~LocalServer() {
+    stop();
+}
+
+bool LocalServer::start(const Options& options, std::string* error) {
+    // One line at a time from the serving threads.
+    auto lock = std::make_shared<std::mutex>();
+    auto sink = options.log;
+    m_log = [lock, sink](const std::string& line) {
+        if (!sink) return;
+        std::lock_guard<std::mutex> guard(*lock);
+        sink(line);
+    };
+    if (!m_data.load(options.dataFolder, error)) return false;
+    m_protocol = std::make_unique<GameProtocol>(m_data, m_log);
+    m_frames = std::make_unique<FrameServer>(m_protocol.get());
+    if (!m_frames->start(options.gamePort, error)) return false;
+    m_http = std::make_unique<HttpServices>(m_data, m_log);
+    return m_http->start(options.httpPort, m_frames->port(), error);
+}
+
+void LocalServer::stop() {
+    if (m_http) m_http->stop();
+    if (m_frames) m_frames->stop();
+}
+
+}  // namespace localserver

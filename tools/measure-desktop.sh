@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Measures the desktop host against the local server on loopback (build first
+# with the README's run or test command):
+#   - the time from the host's start to the lobby, and what of it is beyond the
+#     designed waits (the loading animation plays 1.3 s before the
+#     configuration is asked for);
+#   - the library's own peak memory in the lobby: the host's peak resident
+#     memory less that of an idle Java VM with the same options (the host with
+#     --java-only), and the peak of a run with the in-process host;
+#   - the CPU the idle lobby costs, over 5 s, in % of one core.
+# Goals: under 300 ms beyond the designed waits, under 30 MB, under 2 %.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+host=build/host/junqi-desktop
+server=build/tools/localserver/junqi-localserver
+[ -x "$host" ] && [ -x "$server" ] || { echo "build first: bash tools/run-desktop.sh"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec {server_out}< <(exec "$server" --game-port 0 --http-port 0 --quiet)
+pids+=("$!")
+read -r ready <&"$server_out"
+http_port=$(sed -E 's/.*http 127\.0\.0\.1:([0-9]+).*/\1/' <<<"$ready")
+mkdir -p "$work/assets"
+sed "s/127\.0\.0\.1:8080/127.0.0.1:$http_port/g" assets/game_config.xml >"$work/assets/game_config.xml"
+
+kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# One host run: its commands come from a pipe that stays open until the end,
+# its lines are read as they come. Prints "ms_host_up ms_to_lobby peak_kib
+# cpu_percent" (the host is up once its Java VM, if any, runs).
+measure() { # extra host arguments...
+  local data="$work/data-$RANDOM"
+  mkdir -p "$data"
+  coproc HOST { exec "$host" --timestamps --assets "$work/assets" --writable "$data" "$@" \
+    2>"$data/stderr"; }
+  local pid=$HOST_PID out=${HOST[0]} in=${HOST[1]} line lobby="" up=""
+  pids+=("$pid")
+  stamp() { local t=${1%%ms *}; echo "${t#+}"; }
+  while read -r line <&"$out"; do
+    case "$line" in
+      *"host: started"*) up=$(stamp "$line") ;;
+      *"screen: lobby"*) lobby=$(stamp "$line") ;;
+      *"rooms: "*) break ;;  # the last answer of the start-up has been shown
+    esac
+  done
+  sleep 2  # the lobby settles: the start-up answers are one a frame
+  local before=$(ticks "$pid")
+  sleep 5
+  local after=$(ticks "$pid")
+  local hwm=$(kib "$pid" VmHWM)
+  echo quit >&"$in"
+  wait "$pid" || true
+  awk -v u="$up" -v l="$lobby" -v h="$hwm" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%s %s %s %.2f\n", u, l, h, 100.0 * t / hz / 5 }'
+}
+
+idle_java_kib() {
+  local fd pid line
+  exec {fd}< <(exec "$host" --java-only 2>/dev/null)
+  pid=$!
+  pids+=("$pid")
+  read -r line <&"$fd"
+  local hwm=$(kib "$pid" VmHWM)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$hwm"
+}
+
+read -r java_up java_ms java_kib java_cpu < <(measure)
+idle_kib=$(idle_java_kib)
+read -r inproc_up inproc_ms inproc_kib inproc_cpu < <(measure --in-process)
+
+awk -v ju="$java_up" -v jm="$java_ms" -v jk="$java_kib" -v jc="$java_cpu" -v ik="$idle_kib" \
+    -v pu="$inproc_up" -v pm="$inproc_ms" -v pk="$inproc_kib" -v pc="$inproc_cpu" 'BEGIN {
+  wait = 1300
+  printf "start to lobby, Java host:       %5d ms = %d ms Java VM start + %d ms designed wait + %d ms beyond (goal < 300)\n", jm, ju, wait, jm - ju - wait
+  printf "start to lobby, in-process host: %5d ms = %d ms host start + %d ms designed wait + %d ms beyond\n", pm, pu, wait, pm - pu - wait
+  printf "peak memory, Java host:          %6.1f MB; idle Java VM, same options: %.1f MB\n", jk / 1024, ik / 1024
+  printf "library in the lobby (Java host less idle VM): %.1f MB (goal < 30)\n", (jk - ik) / 1024
+  printf "whole in-process host in the lobby:            %.1f MB\n", pk / 1024
+  printf "idle lobby CPU: Java host %.2f %%, in-process host %.2f %% of one core (goal < 2)\n", jc, pc
+}'
