@@ -22,7 +22,7 @@
 #include "FileUtils.h"
 #include "Game.h"
 #include "GameConfig.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GlobalValue.h"
 #include "IGameEvent.h"
 #include "InProcessHost.h"
@@ -123,18 +123,18 @@ double managerLoginSeconds(const Servers& servers) {
     g_pGameConfig = new GameConfig();
     std::string doc = servers.document();
     g_pGameConfig->parseGameConfig(doc.data(), doc.size());
-    GameSDK* sdk = GameSDKPort::create();
+    auto sdk = std::make_unique<GameSDK>();
     LoginSeen seen;
-    GameSDKPort::addListener(sdk, &seen);
+    sdk->addListener(&seen);
     PlatUserInfo user;
     user.userId = 10001;
-    GameSDKPort::init(sdk, 1001, &user);
+    sdk->init(1001, &user);
     while (!seen.done) {
         engine::drainMainThreadQueue();
-        GameSDKPort::update(sdk);
+        sdk->onGameSDKUpdate();
     }
-    GameSDKPort::removeListener(sdk, &seen);
-    GameSDKPort::destroy(sdk);
+    sdk->removeListener(&seen);
+    sdk.reset();
     double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
     delete g_pGameConfig;
     g_pGameConfig = nullptr;

@@ -62,7 +62,7 @@ void AppFixture::TearDown() {
     engine::Director::getInstance().reset();
     m_shell.reset();
     if (m_listening) {
-        GameSDKPort::removeListener(sdk(), &seen);
+        if (sdk()) sdk()->removeListener(&seen);
         if (plat()) plat()->removeListener(&seen);
     }
     resetClientForTest();
@@ -119,7 +119,7 @@ void AppFixture::launch() {
     ASSERT_EQ(m_shell->run(), 0);
     ASSERT_NE(sdk(), nullptr);
     ASSERT_NE(plat(), nullptr);
-    GameSDKPort::addListener(sdk(), &seen);
+    sdk()->addListener(&seen);
     plat()->addListener(&seen);
     m_listening = true;
 }

@@ -19,7 +19,7 @@
 #include "FileUtils.h"
 #include "Game.h"
 #include "GameConfig.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GlobalValue.h"
 #include "IGameEvent.h"
 #include "InProcessHost.h"

@@ -140,7 +140,7 @@ TEST_F(GlobalValueTest, NewUserIsTrueOncePerKindAndUser) {
     g_game.initGame();
     PlatUserInfo user;
     user.userId = 42;
-    GameSDKPort::init(sdk(), kGameId, &user);
+    sdk()->init(kGameId, &user);
     EXPECT_TRUE(g_lobby.isNewUser(NEW_TYPE_CONTINUE_LOGIN));
     EXPECT_FALSE(g_lobby.isNewUser(NEW_TYPE_CONTINUE_LOGIN));
     EXPECT_EQ(GameInfoSave::instance()->getStringForKey("new_state_0_42", ""), "1");
@@ -148,7 +148,7 @@ TEST_F(GlobalValueTest, NewUserIsTrueOncePerKindAndUser) {
     EXPECT_EQ(GameInfoSave::instance()->getStringForKey("new_state_1_42", "none"), "none");
 
     user.userId = 43;
-    GameSDKPort::init(sdk(), kGameId, &user);
+    sdk()->init(kGameId, &user);
     EXPECT_TRUE(g_lobby.isNewUser(NEW_TYPE_CONTINUE_LOGIN));
 }
 

@@ -1,6 +1,6 @@
 #include "CGameLogic.h"
 
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GlobalValue.h"
 #include "ITable.h"
 #include "Log.h"
@@ -16,7 +16,8 @@ void CGameLogic::SetLoop(bool on) {
     engine::log("%s enter", "SetLoop");
     if (on) {
         if (m_pTable) m_nSceneId = m_pTable->getTableInfo().SenceID;
-        m_nMyUserId = GameSDKPort::getUserId(g_lobby.getGameSDK());
+        GameSDK* sdk = g_lobby.getGameSDK();
+        m_nMyUserId = sdk ? sdk->getGameManager()->getUserId() : 0;
         return;
     }
     m_nTableStatus = 0;

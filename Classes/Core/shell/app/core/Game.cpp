@@ -7,7 +7,7 @@
 #include "FileUtils.h"
 #include "GameConfig.h"
 #include "GamePlatAndroid.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
 #include "HostActions.h"
@@ -25,7 +25,7 @@ constexpr int kMinSDKVersion = 107120;
 Game g_game;
 
 void GameSDKDelete::operator()(GameSDK* sdk) const {
-    GameSDKPort::destroy(sdk);
+    delete sdk;
 }
 
 Game::Game() {
@@ -84,7 +84,7 @@ IGame* Game::getGameLogic() const {
 void Game::initGame() {
     // The configuration exists before the controller and the bridge, and the
     // global state is wired before the first screen handler can run.
-    if (!m_pGameSDK) m_pGameSDK.reset(GameSDKPort::create());
+    if (!m_pGameSDK) m_pGameSDK.reset(new GameSDK());
     if (!g_pGameConfig) g_pGameConfig = new GameConfig();
     if (!m_pGameLogic) m_pGameLogic.reset(m_makeLogic ? m_makeLogic() : new CGameLogic());
     if (!g_pLangUtil) g_pLangUtil = new LangUtil();

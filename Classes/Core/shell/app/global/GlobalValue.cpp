@@ -2,7 +2,7 @@
 
 #include "BaseGamePlat.h"
 #include "GameInfoSave.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "SceneControl.h"
 #include "Scheduler.h"
 #include "SharedSoundMap.h"
@@ -29,7 +29,7 @@ void GlobalValue::updateGameSDK(float) {
     // Game::initGame sets both before the first frame of a launched client; a
     // frame stepped before that (a host that never launched) pumps nothing.
     if (m_pGamePlat) m_pGamePlat->onGamePlatUpdate();
-    GameSDKPort::update(m_pGameSDK);
+    if (m_pGameSDK) m_pGameSDK->onGameSDKUpdate();
 }
 
 void GlobalValue::setUpdateGameSDK(bool on) {
@@ -45,7 +45,7 @@ void GlobalValue::setUpdateGameSDK(bool on) {
 
 bool GlobalValue::isNewUser(NEW_TYPE type) {
     if (type > 0) return false;
-    int userId = GameSDKPort::getUserId(m_pGameSDK);
+    int userId = m_pGameSDK ? m_pGameSDK->getGameManager()->getUserId() : 0;
     std::string key = "new_state_" + std::to_string(static_cast<int>(type)) + "_" +
                       std::to_string(userId);
     if (GameInfoSave::instance()->getStringForKey(key.c_str(), "") == "1") return false;

@@ -4,7 +4,7 @@
 
 #include "BaseGamePlat.h"
 #include "GameResDown.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GameSoundEff.h"
 #include "GlobalValue.h"
 #include "LoadingLayer.h"
@@ -81,7 +81,7 @@ void BaseLayer::onEnter() {
     WidgetLayer::onEnter();
     scheduleUpdate();
     setKeypadEnabled(true);
-    GameSDKPort::addListener(g_lobby.getGameSDK(), this);
+    if (GameSDK* sdk = g_lobby.getGameSDK()) sdk->addListener(this);
     GameResDown::instance()->addListener(this);
     if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->addListener(this);
     schedule(engine::scheduleSelector(&BaseLayer::updateNotify), kNotifyInterval);
@@ -91,7 +91,7 @@ void BaseLayer::onExit() {
     WidgetLayer::onExit();
     unscheduleUpdate();
     setKeypadEnabled(false);
-    GameSDKPort::removeListener(g_lobby.getGameSDK(), this);
+    if (GameSDK* sdk = g_lobby.getGameSDK()) sdk->removeListener(this);
     GameResDown::instance()->removeListener(this);
     if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->removeListener(this);
 }

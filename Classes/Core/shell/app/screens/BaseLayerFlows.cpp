@@ -10,7 +10,7 @@
 #include "BaseGamePlat.h"
 #include "GameConfig.h"
 #include "GameInfoSave.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
 #include "HostActions.h"
@@ -31,6 +31,12 @@ constexpr int kCoinsAddedChange = 27;
 
 GameSDK* sdk() {
     return g_lobby.getGameSDK();
+}
+
+// The manager, or null before Game::initGame has made the holder.
+IGameManager* manager() {
+    GameSDK* holder = sdk();
+    return holder ? holder->getGameManager() : nullptr;
 }
 
 std::string hostAction(platActionID id, const std::string& text = "") {
@@ -93,7 +99,7 @@ void BaseLayer::onGetonfig(float) {
 void BaseLayer::onPlatEventAuth(void* data) {
     engine::log("%s enter", "onPlatEventAuth");
     if (data && sdk() && g_pGameConfig) {
-        GameSDKPort::init(sdk(), g_pGameConfig->getGameID(), static_cast<PlatUserInfo*>(data));
+        sdk()->init(g_pGameConfig->getGameID(), static_cast<PlatUserInfo*>(data));
         return;
     }
     onPlatAuthFailed();
@@ -126,8 +132,10 @@ void BaseLayer::loginSucess() {
     removeLoading();
     g_lobby.setLoginState(true);
     g_lobby.setShowActivity(true);
-    GameSDKPort::reqOnline(sdk());
-    GameSDKPort::reqMailContent(sdk(), 0);
+    if (IGameManager* m = manager()) {
+        m->reqOnline();
+        m->reqMailContent(0);
+    }
     if (SceneControl::instance()->getCurrentLayer() != kLobbyLayer) {
         setloginSucess(true);
         if (getLoadingSucess() && getloginSucess()) toLobby(SCENE_ACTION_NONE, false);
@@ -139,9 +147,10 @@ void BaseLayer::reqActiveConfig() {
     std::string version = hostAction(HostAction::AppVersion);
     std::string channel = hostAction(HostAction::Channel);
     std::string gameVersion = hostAction(HostAction::GameVersion);
-    GameSDKPort::reqActiveConf(sdk(), channel, std::atoi(version.c_str()));
-    GameSDKPort::reqSwitchConf(sdk(), channel, std::atoi(gameVersion.c_str()),
-                               std::atoi(version.c_str()));
+    IGameManager* m = manager();
+    if (!m) return;
+    m->reqActiveConf(channel, std::atoi(version.c_str()));
+    m->reqSwitchConf(channel, std::atoi(gameVersion.c_str()), std::atoi(version.c_str()));
 }
 
 void BaseLayer::loginFaild() {
@@ -172,8 +181,9 @@ void BaseLayer::onSvrEventLoginOtherPlace(void*) {
 void BaseLayer::onEnterTable(void*) {
     engine::log("%s enter", "onEnterTable");
     removeLoading();
-    if (!sdk()) return;
-    int sceneId = GameSDKPort::getEnterTableInfo(sdk()).SenceID;
+    IGameManager* m = manager();
+    if (!m) return;
+    int sceneId = m->getEnterTableInfo().SenceID;
     if (sceneId < kFirstRoom || sceneId > kLastRoom) return;
     g_lobby.setSceneType(0);
     SceneControl::instance()->changeScene({SCENE_REPLACE, kGameLayer, SCENE_ACTION_FADE}, false);
@@ -218,7 +228,7 @@ void BaseLayer::onEventGetMail(void* data) {
 }
 
 void BaseLayer::onEventDelMail(void*) {
-    GameSDKPort::reqMailContent(sdk(), 0);
+    if (IGameManager* m = manager()) m->reqMailContent(0);
 }
 
 void BaseLayer::onKeepLoginGet(void*) {
@@ -234,5 +244,5 @@ void BaseLayer::onUserInfoChange(void* data) {
 }
 
 void BaseLayer::onPlatPCBH(void*) {
-    GameSDKPort::reqPcbh(sdk(), 1);
+    if (IGameManager* m = manager()) m->reqPcbh(1);
 }

@@ -16,7 +16,7 @@
 #include "GameConfig.h"
 #include "GameInfoSave.h"
 #include "GameResDown.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GameSoundEff.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
@@ -50,7 +50,8 @@ constexpr int kCoinSound = 406;
 void BaseLayer::OnQuickStart(engine::Ref*) {
     GameSDK* sdk = g_lobby.getGameSDK();
     if (!sdk) return;
-    int coins = GameSDKPort::getUserInfo(sdk).gameInfo.Coin;
+    IGameManager* manager = sdk->getGameManager();
+    int coins = manager->getUserInfo().gameInfo.Coin;
     std::vector<TableConfig> rooms = g_lobby.getTableConfig();
     const TableConfig* room = quickStartRoom(rooms, coins);
     if (!room) {
@@ -58,7 +59,7 @@ void BaseLayer::OnQuickStart(engine::Ref*) {
         return;
     }
     addLoading("");
-    GameSDKPort::startGame(sdk, room->scenetype, true);
+    manager->startGame(room->scenetype, true);
     GameInfoSave::instance()->setIntegerForKey(KEY_GAME_SCENE_ID.c_str(), room->scenetype);
     g_lobby.setSceneType(0);
 }
@@ -80,7 +81,7 @@ void BaseLayer::onCoinNotEnough(int sceneId) {
     if (!choice) return;
     m_payReason = g_pLangUtil ? g_pLangUtil->getStr("PAY_REASON_3") : std::string();
     m_bPayReasonPending = true;
-    plat->buyItemWithDlg(1, choice->id, GameSDKPort::getUserId(sdk), m_payReason, "",
+    plat->buyItemWithDlg(1, choice->id, sdk->getGameManager()->getUserId(), m_payReason, "",
                          false, true, kPaySceneCoinShortage, "", 0);
 }
 

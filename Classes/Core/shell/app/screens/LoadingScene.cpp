@@ -10,7 +10,7 @@
 #include "EffectLayer.h"
 #include "Game.h"
 #include "GameInfoSave.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GameSoundEff.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
@@ -154,7 +154,7 @@ void LoadingScene::reqConfigInfo() {
     std::string version = plat->doAction(HostAction::AppVersion, "");
     std::string channel = plat->doAction(HostAction::Channel, "");
     engine::log("strVersion = %s++++strChannel = %s", version.c_str(), channel.c_str());
-    GameSDKPort::reqConfigInfo(sdk, channel, version);
+    sdk->getGameManager()->reqConfigInfo(channel, version);
 }
 
 void LoadingScene::initGame() {

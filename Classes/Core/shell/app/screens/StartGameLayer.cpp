@@ -2,7 +2,7 @@
 
 #include "CGameLogic.h"
 #include "Game.h"
-#include "GameSDKPort.h"
+#include "GameSDK.h"
 #include "GlobalValue.h"
 #include "SceneControl.h"
 #include "Widget.h"
@@ -33,14 +33,15 @@ StartGameLayer* StartGameLayer::create() {
 }
 
 StartGameLayer::~StartGameLayer() {
-    GameSDKPort::regGame(g_lobby.getGameSDK(), nullptr);
+    if (GameSDK* sdk = g_lobby.getGameSDK()) sdk->regGame(nullptr);
 }
 
 bool StartGameLayer::init() {
     if (!BaseLayer::init()) return false;
     if (engine::Widget* root = engine::WidgetReader::widgetFromFile(kLayoutFile))
         getUILayer()->addWidget(root);
-    if (g_game.getLogic()) GameSDKPort::regGame(g_lobby.getGameSDK(), g_game.getLogic());
+    GameSDK* sdk = g_lobby.getGameSDK();
+    if (sdk && g_game.getLogic()) sdk->regGame(g_game.getLogic());
     return true;
 }
 
