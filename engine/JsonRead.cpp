@@ -38,6 +38,67 @@ int nestingDepth(const std::string& text, int limit) {
     return deepest;
 }
 
+int hexValue(const std::string& text, size_t at) {
+    if (at + 4 > text.size()) return -1;
+    int v = 0;
+    for (size_t i = at; i < at + 4; ++i) {
+        char c = text[i];
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
+        if (d < 0) return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+bool isHigh(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLow(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// jsoncpp turns a lone low-surrogate escape into the bytes of the surrogate
+// (no UTF-8), refuses the whole text for a lone high one, and pairs a high one
+// with whatever escape follows. So every \u escape of a surrogate that is not
+// half of a proper pair is rewritten to \uFFFD first. False (and *mended
+// untouched) when nothing needs it.
+bool mendSurrogateEscapes(const std::string& text, std::string* mended) {
+    std::string out;
+    size_t copied = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            continue;
+        }
+        if (c != '\\' || i + 1 >= text.size()) continue;
+        if (text[i + 1] != 'u') {
+            ++i;
+            continue;
+        }
+        int unit = hexValue(text, i + 2);
+        if (isHigh(unit) && i + 7 < text.size() && text[i + 6] == '\\' && text[i + 7] == 'u' &&
+            isLow(hexValue(text, i + 8))) {
+            i += 11;
+            continue;
+        }
+        if (isHigh(unit) || isLow(unit)) {
+            out.append(text, copied, i - copied);
+            out += "\\uFFFD";
+            copied = i + 6;
+        }
+        if (unit >= 0) i += 5;
+    }
+    if (copied == 0) return false;
+    out.append(text, copied, std::string::npos);
+    *mended = std::move(out);
+    return true;
+}
+
 std::string oneLine(std::string text) {
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
@@ -58,6 +119,8 @@ bool parseJson(const std::string& text, const std::string& name, Json::Value* ou
         log("%s: nested deeper than %d levels, not read", name.c_str(), limits.maxDepth);
         return false;
     }
+    std::string mended;
+    const std::string& source = mendSurrogateEscapes(text, &mended) ? mended : text;
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["allowComments"] = false;
@@ -68,7 +131,7 @@ bool parseJson(const std::string& text, const std::string& name, Json::Value* ou
     bool ok = false;
     try {
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        ok = reader->parse(text.data(), text.data() + text.size(), out, &errors);
+        ok = reader->parse(source.data(), source.data() + source.size(), out, &errors);
     } catch (const std::exception& e) {
         errors = e.what();
         ok = false;

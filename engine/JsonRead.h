@@ -14,7 +14,9 @@ namespace engine {
 // the size bound, with trailing garbage or otherwise not JSON is refused with
 // one log line "<name>: <reason>", where the name says what was read (usually
 // the file). The nesting is measured before jsoncpp sees the text, so its
-// recursion stays bounded whatever arrives.
+// recursion stays bounded whatever arrives. A \u escape of a surrogate that
+// is not half of a high-low pair reads as U+FFFD, so every text read is UTF-8
+// as far as its escapes go.
 //
 // The member getters read one member of an object. A member that is missing,
 // of another kind, or out of the target's range counts as missing: the getter

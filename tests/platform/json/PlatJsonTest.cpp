@@ -77,7 +77,8 @@ TEST(JniTextTest, Utf8AndUtf16BothWays) {
         {std::string("a\0b", 3), std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
         {"\xFF", u"\uFFFD", "\xEF\xBF\xBD"},          // not UTF-8
         {"\xF0\x9F\x98", u"\uFFFD\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut off
-        {"\xED\xA0\x80", u"\uFFFD", "\xEF\xBF\xBD"},  // a surrogate written in UTF-8
+        // a surrogate written in UTF-8: no prefix of it is well-formed
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);

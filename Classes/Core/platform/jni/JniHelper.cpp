@@ -22,24 +22,6 @@ void makeDetachKey() {
     pthread_key_create(&g_detachKey, detachAtThreadEnd);
 }
 
-void appendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 void JniHelper::setJavaVM(JavaVM* vm) {
@@ -69,7 +51,7 @@ JNIEnv* JniHelper::getEnv() {
     return env;
 }
 
-bool JniHelper::checkException(JNIEnv* env, const char* what) {
+bool JniHelper::checkException(JNIEnv* env, const char* what, std::string* text) {
     if (!env->ExceptionCheck()) return false;
     jthrowable thrown = env->ExceptionOccurred();
     env->ExceptionClear();
@@ -79,14 +61,15 @@ bool JniHelper::checkException(JNIEnv* env, const char* what) {
         throwableClass ? env->GetMethodID(throwableClass, "toString", "()Ljava/lang/String;")
                        : nullptr;
     if (toString && thrown) {
-        auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
-        if (!env->ExceptionCheck()) stringOf(env, text, &description);
-        if (text) env->DeleteLocalRef(text);
+        auto javaText = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
+        if (!env->ExceptionCheck()) stringOf(env, javaText, &description);
+        if (javaText) env->DeleteLocalRef(javaText);
     }
     env->ExceptionClear();  // a failure while describing it is dropped too
     if (throwableClass) env->DeleteLocalRef(throwableClass);
     if (thrown) env->DeleteLocalRef(thrown);
     engine::log("jni: Java exception in %s: %s", what, description.c_str());
+    if (text) *text = description;
     return true;
 }
 
@@ -116,7 +99,6 @@ std::u16string JniHelper::utf8ToUtf16(const std::string& utf8) {
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) {
         uint32_t c = engine::Utf8::next(utf8, &pos);
-        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // a surrogate written in UTF-8
         if (c < 0x10000) {
             out += static_cast<char16_t>(c);
         } else {
@@ -138,9 +120,9 @@ std::string JniHelper::utf16ToUtf8(const char16_t* text, size_t length) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
+            c = engine::Utf8::kReplacement;
         }
-        appendUtf8(out, c);
+        engine::Utf8::append(out, c);
     }
     return out;
 }

@@ -40,8 +40,9 @@ public:
                                     const char* methodName, const char* signature);
 
     // After every JNI call: when a Java exception is pending, logs it with
-    // what was being done, clears it and answers true.
-    static bool checkException(JNIEnv* env, const char* what);
+    // what was being done, clears it and answers true; *text (when given)
+    // becomes the exception's text ("java.lang.Xyz: message").
+    static bool checkException(JNIEnv* env, const char* what, std::string* text = nullptr);
 
     // A new Java string of the UTF-8 text (null when the VM cannot make one).
     static jstring newString(JNIEnv* env, const std::string& utf8);

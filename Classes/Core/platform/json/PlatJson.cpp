@@ -1,13 +1,12 @@
 #include "PlatJson.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
+#include "JsonRead.h"
 #include "Utils.h"
 
 namespace PlatJson {
@@ -17,19 +16,11 @@ const Json::Value* member(const Json::Value& obj, const char* key) {
 }
 
 bool parse(const std::string& text, Json::Value* out) {
-    if (text.size() > kMaxTextBytes) return false;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = kMaxDepth;
-    builder["failIfExtra"] = true;  // "{}x" is not JSON
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    engine::JsonLimits limits;
+    limits.maxDepth = static_cast<int>(kMaxDepth);
+    limits.maxBytes = kMaxTextBytes;
     Json::Value value;
-    std::string errors;
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return false;
-    } catch (const std::exception&) {  // the depth limit is reported by a throw
-        return false;
-    }
+    if (!engine::parseJson(text, "host JSON", &value, limits)) return false;
     *out = std::move(value);
     return true;
 }

@@ -6,8 +6,9 @@
 
 // Reading and writing the JSON texts exchanged with the host and the login
 // web service. Nothing here throws: a text that is too long, too deep or not
-// JSON does not parse, and a member of the wrong type reads as missing (an
-// empty text, 0 or false).
+// JSON does not parse (the engine's reader logs why, as "host JSON: ..."; a
+// surrogate escape that is not half of a pair reads as U+FFFD), and a member
+// of the wrong type reads as missing (an empty text, 0 or false).
 namespace PlatJson {
 
 constexpr size_t kMaxTextBytes = 1 << 20;
