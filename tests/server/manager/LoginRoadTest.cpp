@@ -101,4 +101,27 @@ TEST_F(LoginRoadTest, FromInitToATableAndBackToIdle) {
     EXPECT_EQ(seen.count(108), 1u);
 }
 
+// A login frame over the frame limit cannot be sent: the road reports a
+// refused login at once instead of waiting for an answer that cannot come.
+TEST_F(LoginRoadTest, ALoginTooLongForAFrameIsAFailedLogin) {
+    TestGameServer server;
+    server.answer(100, [](const TestFrame&) {
+        return std::vector<std::string>{TestFrame::answer(100, loginBody(0))};
+    });
+    configure({{1, server.port()}}, {1});
+    recommend({{1, {1}}});
+    testing_support::LogCapture log;
+    PlatUserInfo user = hostUser();
+    user.key = std::string(70 * 1024, 'k');
+    sdk->init(kGame, &user);
+
+    ASSERT_TRUE(stepUntil([&] { return seen.find(102) != nullptr; }));
+    EXPECT_EQ(seen.find(102)->word, -1);
+    EXPECT_EQ(seen.find(102)->arg, 1);
+    EXPECT_EQ(mgr().getLoginRet().Ret, -1);
+    EXPECT_TRUE(log.contains("login not sent to server 1: the frame was refused"));
+    EXPECT_EQ(server.count(100), 0);
+    EXPECT_EQ(seen.count(102), 1u);
+}
+
 }  // namespace

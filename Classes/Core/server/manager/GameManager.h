@@ -418,6 +418,8 @@ private:
 
     // The main thread's side of a connect result.
     void onConnectResult(int serverId, bool ok);
+    // A login frame the link refused: event 102 with a failure code at once.
+    void loginNotSent(int serverId);
     void failover(int serverId);
     void enterAtOnce();
     void connectToAnyServer();

@@ -15,6 +15,11 @@
 
 namespace {
 
+// The code of a login that never reached the server (the frame was refused:
+// too long for a frame, or no room in the send buffer). No answer can come,
+// so it is reported as a refused login at once.
+constexpr int kLoginNotSent = -1;
+
 // An index in 0..n-1, each with the same chance (n > 0).
 size_t drawIndex(size_t n) {
     size_t i = static_cast<size_t>(random(0.0, static_cast<double>(n)));
@@ -145,7 +150,7 @@ void GameManager::onConnectResult(int serverId, bool ok) {
     if (ok) {
         sendTGW();
         GameServer* server = m_serverManager.getGameServer(serverId, m_gameId);
-        if (server) server->accountLogin(0, m_platUser, "pf");
+        if (server && !server->accountLogin(0, m_platUser, "pf")) loginNotSent(serverId);
         return;
     }
     failover(serverId);
@@ -172,6 +177,14 @@ void GameManager::failover(int serverId) {
         }
     }
     pushManagerMsg(ManagerMessage::none(108, serverId));
+}
+
+void GameManager::loginNotSent(int serverId) {
+    engine::log("login not sent to server %d: the frame was refused", serverId);
+    m_loginRet = LoginRet();
+    m_loginRet.Ret = kLoginNotSent;
+    if (m_pGamePlat) m_pGamePlat->doAction(static_cast<platActionID>(39), "0");
+    fireEvent(serverId, 102, kLoginNotSent);
 }
 
 void GameManager::headCacheClean() {
