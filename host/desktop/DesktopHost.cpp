@@ -12,6 +12,7 @@
 
 #include "AppEntry.h"
 #include "DesktopPlatformHost.h"
+#include "EarlyLog.h"
 #include "FileUtils.h"
 #include "HostCommand.h"
 #include "HostConfigFile.h"
@@ -69,8 +70,13 @@ void readCommands(std::istream& in, CommandQueue* queue, HostOutput* output, int
 
 class LogFile {
 public:
+    // The lines held while the program loaded come first, in either place.
     bool open(const DesktopOptions& options, std::string* error) {
-        if (options.verbose) return true;  // the default sink: standard error
+        if (options.verbose) {
+            engine::setLogSink(nullptr);  // the default sink: standard error
+            for (const std::string& line : EarlyLog::take()) engine::log("%s", line.c_str());
+            return true;
+        }
         std::string path = options.logFile.empty()
                                ? engine::FileUtils::getInstance().getWritablePath() + "desktop.log"
                                : options.logFile;
@@ -80,6 +86,10 @@ public:
             return false;
         }
         std::FILE* file = m_file;
+        for (const std::string& line : EarlyLog::take()) {
+            std::fputs(line.c_str(), file);
+            std::fputc('\n', file);
+        }
         auto lock = std::make_shared<std::mutex>();
         engine::setLogSink([file, lock](const std::string& line) {
             std::lock_guard<std::mutex> guard(*lock);

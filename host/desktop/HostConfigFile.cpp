@@ -1,5 +1,6 @@
 #include "HostConfigFile.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -12,7 +13,7 @@ bool number(const std::string& text, int* out) {
     if (text.empty() || text.size() > 10) return false;
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);
-    if (*end) return false;
+    if (*end || v < INT_MIN || v > INT_MAX) return false;
     *out = static_cast<int>(v);
     return true;
 }
@@ -64,8 +65,10 @@ bool readHostConfigFile(const std::string& path, HostConfig* config, std::string
     };
 
     size_t total = 0;
+    int lineNumber = 0;
     std::string line;
     while (std::getline(in, line)) {
+        ++lineNumber;
         total += line.size() + 1;
         if (total > kMaxSize) {
             *error = "the host configuration " + path + " is larger than 64 KiB";
@@ -80,7 +83,8 @@ bool readHostConfigFile(const std::string& path, HostConfig* config, std::string
             config->*(t->second) = value;
         } else if (auto n = kNumbers.find(key); n != kNumbers.end()) {
             if (!number(value, &(config->*(n->second)))) {
-                *error = "the host configuration's " + key + " is no number: " + value;
+                *error = "the host configuration " + path + " line " + std::to_string(lineNumber) +
+                         ": " + key + " is no number: " + value;
                 return false;
             }
         } else if (auto f = kFlags.find(key); f != kFlags.end()) {

@@ -41,11 +41,16 @@ bool JavaHost::start(const std::string& jar, const std::string& configFile, std:
     }
     jstring path = JniHelper::newString(env, configFile);
     env->CallStaticVoidMethod(host, configure, path);
-    bool failed = JniHelper::checkException(env, "reading the host configuration");
+    std::string thrown;
+    bool failed = JniHelper::checkException(env, "reading the host configuration", &thrown);
     env->DeleteLocalRef(path);
     env->DeleteLocalRef(host);
     if (failed) {
-        *error = "the host configuration " + configFile + " cannot be read";
+        // The class names the file and the bad line; an I/O failure only the file.
+        const std::string refused = "java.lang.IllegalArgumentException: ";
+        *error = thrown.rfind(refused, 0) == 0
+                     ? "the host configuration " + thrown.substr(refused.size())
+                     : "the host configuration " + configFile + " cannot be read";
         return false;
     }
     return true;

@@ -12,12 +12,15 @@ class JavaVmEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         std::string classPath = std::string("-Djava.class.path=") + JUNQI_HOST_JAR;
-        JavaVMOption options[2];
+        // The heap the desktop host gives the VM, so that a host that keeps
+        // too much fails here too.
+        JavaVMOption options[3];
         options[0].optionString = const_cast<char*>(classPath.c_str());
         options[1].optionString = const_cast<char*>("-Xcheck:jni");
+        options[2].optionString = const_cast<char*>("-Xmx64m");
         JavaVMInitArgs args;
         args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
+        args.nOptions = 3;
         args.options = options;
         args.ignoreUnrecognized = JNI_FALSE;
         JavaVM* vm = nullptr;
@@ -82,6 +85,17 @@ JNIEnv* testEnv() {
 void hostConfigure(const std::string& lines) {
     LocalFrame frame;
     callHost("configure", "(Ljava/lang/String;)V", false, javaText(lines.c_str()));
+}
+
+std::string hostConfigureError(const std::string& lines) {
+    LocalFrame frame;
+    JNIEnv* env = testEnv();
+    jclass host = env->FindClass(kHostClassPath);
+    jmethodID method = env->GetStaticMethodID(host, "configure", "(Ljava/lang/String;)V");
+    env->CallStaticVoidMethod(host, method, javaText(lines.c_str()));
+    std::string thrown;
+    JniHelper::checkException(env, "configure", &thrown);
+    return thrown;
 }
 
 void hostReset() {

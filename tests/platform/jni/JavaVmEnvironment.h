@@ -12,6 +12,8 @@ JNIEnv* testEnv();
 // Calls of the host class's static methods from the test (as the host shell
 // would make them), each checked for a Java exception.
 void hostConfigure(const std::string& lines);
+// The text of the exception the host's configure threw; "" when it took the lines.
+std::string hostConfigureError(const std::string& lines);
 void hostReset();
 void hostForget(const std::string& key);
 std::vector<std::string> hostCalls();

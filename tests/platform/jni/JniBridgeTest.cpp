@@ -269,4 +269,90 @@ TEST_F(JniBridgeTest, ACallbackAfterTheBridgeIsGoneIsDropped) {
     EXPECT_EQ(hostDeliverOnNewThread(2, 1, ""), "");
 }
 
+// A bad line of the host's configuration is refused by its number and none of
+// the text is taken; a number the host no longer knows never stops the login.
+TEST_F(JniBridgeTest, ABadConfigurationLineIsNamedAndTheLoginStillAnswers) {
+    hostConfigure("nickName=Before\n");
+    EXPECT_EQ(hostConfigureError("nickName=After\n# a note\nplatType=three\n"),
+              "java.lang.IllegalArgumentException: line 3: platType is no number: three");
+    EXPECT_EQ(hostConfigureError("thirdIntExtra=99999999999\n"),
+              "java.lang.IllegalArgumentException: line 1: thirdIntExtra is no number: 99999999999");
+    hostForget("platType");
+    hostForget("thirdIntExtra");
+    plat->login(true);
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_EQ(events.ids(), std::vector<int>{301});
+    ASSERT_TRUE(events.events[0].hasData);
+    EXPECT_EQ(events.events[0].user.nickName, "Before");
+    EXPECT_EQ(events.events[0].user.platType, 1);
+}
+
+// A login text longer than the bridge carries is reported as a login answer
+// that cannot be read, never dropped while the road waits for it.
+TEST_F(JniBridgeTest, ALoginTextTooLongForTheBridgeIsReportedAsUnreadable) {
+    LogCapture log;
+    const std::string huge(JniHelper::kMaxTextUnits + 1, 'k');
+    hostConfigure("key=" + huge + "\n");
+    plat->login(true);
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_EQ(events.ids(), std::vector<int>{301});
+    EXPECT_FALSE(events.events[0].hasData);
+    EXPECT_TRUE(log.contains("login back text unreadable: taken as an empty answer"));
+
+    hostConfigure("loginSucceeds=false\nloginFailText=" + huge + "\n");
+    plat->login(true);
+    ASSERT_TRUE(waitEvents(2));
+    ASSERT_EQ(events.ids(), (std::vector<int>{301, 302}));
+    EXPECT_TRUE(events.events[1].text.empty()) << events.events[1].text.size() << " bytes";
+}
+
+// Twelve calls of 10 MB in the host's 64 MB heap: the record keeps the first
+// part of each with its length, and the oldest calls leave first.
+TEST_F(JniBridgeTest, TheHostKeepsABoundedRecordOfCalls) {
+    LogCapture log;
+    const std::string big(10 << 20, 'x');
+    for (int i = 0; i < 12; ++i) actionJNI(4, big);
+    EXPECT_FALSE(log.contains("jni: Java exception")) << "the host ran out of memory";
+    std::vector<std::string> calls = hostCalls();
+    ASSERT_FALSE(calls.empty());
+    const std::string suffix = "... (10485760 characters)";
+    EXPECT_TRUE(calls.back() == "action 4 " + std::string(64 * 1024, 'x') + suffix)
+        << calls.back().size() << " characters: " << calls.back().substr(0, 40);
+
+    for (int i = 0; i < 1500; ++i) actionJNI(999, std::to_string(i));
+    calls = hostCalls();
+    EXPECT_EQ(calls.size(), 1000u);
+    EXPECT_EQ(calls.front(), "action 999 500");
+    EXPECT_EQ(calls.back(), "action 999 1499");
+}
+
+// Every ill-formed sequence reaches Java as U+FFFD and comes back as its
+// UTF-8; well-formed characters, also outside the BMP, cross unchanged. From
+// the host, a lone surrogate in a JSON escape reads as U+FFFD.
+TEST_F(JniBridgeTest, OnlyWellFormedUtf8CrossesTheBridge) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\xC0\xAF", r + r},
+        {"\xE0\x80\xAF", r + r + r},
+        {"\xF0\x80\x80\xAF", r + r + r + r},
+        {"\xED\xA0\x80", r + r + r},
+        {"\xED\xB0\x80", r + r + r},
+        {"\xF4\x90\x80\x80", r + r + r + r},
+        {"\xE4\xB8", r + r},
+        {"\xF0\x9F\x98", r + r + r},
+        {"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.first));
+        actionJNI(4, "<" + c.first + ">");
+        EXPECT_EQ(hostCalls().back(), "action 4 <" + c.second + ">");
+    }
+
+    hostDeliverLogin(1, R"({"userId":"5","nickName":"a\uDC00b\uD800","accountName":"\uD83D\uDE00"})");
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_TRUE(events.events[0].hasData);
+    EXPECT_EQ(events.events[0].user.nickName, "a" + r + "b" + r);
+    EXPECT_EQ(events.events[0].user.accountName, "\xF0\x9F\x98\x80");
+}
+
 }  // namespace

@@ -20,6 +20,13 @@ void guarded(const char* what, Call call) {
     }
 }
 
+void deliverLogin(int code, const std::string& text) {
+    guarded("login", [&] {
+        if (!g_pIPlat::with([&](IPlat& plat) { plat.onLoginBack(code, text); }))
+            engine::log("g_pPlat is null");
+    });
+}
+
 }  // namespace
 
 void loginBack(int code, const std::string* text) {
@@ -28,10 +35,13 @@ void loginBack(int code, const std::string* text) {
         engine::log("login back the jloginBack is null");
         return;
     }
-    guarded("login", [&] {
-        if (!g_pIPlat::with([&](IPlat& plat) { plat.onLoginBack(code, *text); }))
-            engine::log("g_pPlat is null");
-    });
+    deliverLogin(code, *text);
+}
+
+void loginBackUnreadable(int code) {
+    engine::log("on login back enter");
+    engine::log("login back text unreadable: taken as an empty answer");
+    deliverLogin(code, std::string());
 }
 
 void payBack(int code, const std::string* text) {

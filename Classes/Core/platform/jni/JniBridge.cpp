@@ -97,8 +97,12 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_velkora_platform_VelkoraPlatformJNI_onLoginBack(JNIEnv* env, jclass,
                                                                                  jint code,
                                                                                  jstring text) {
+    bool present = text != nullptr;
     std::unique_ptr<std::string> copy = hostText(env, text);
-    HostCallbacks::loginBack(code, copy.get());
+    if (present && !copy)
+        HostCallbacks::loginBackUnreadable(code);
+    else
+        HostCallbacks::loginBack(code, copy.get());
 }
 
 JNIEXPORT void JNICALL Java_com_velkora_platform_VelkoraPlatformJNI_onPayBack(JNIEnv* env, jclass,

@@ -1,14 +1,17 @@
 package com.velkora.platform;
 
 import java.io.IOException;
-import java.io.StringReader;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashSet;
 import java.util.List;
 import java.util.Map;
 import java.util.Properties;
+import java.util.Set;
 
 /**
  * The host application's side of the platform bridge: the static methods the
@@ -16,10 +19,15 @@ import java.util.Properties;
  * through which the host answers (onLoginBack, onPayBack, onEvent).
  *
  * It answers from a small configuration of "key=value" lines (the user, the
- * device, the channel, the versions, how purchases end); the keys and their
- * defaults are those of the game's HostConfig. Logins and purchases are
- * answered on a thread of the host's own, as a phone's platform SDK does. A
- * purchase text that is not JSON is refused with an IllegalArgumentException.
+ * device, the channel, the versions, how purchases end); the keys, their
+ * defaults and the reading rules are those of the game's HostConfig and its
+ * file reader: "#" starts a comment, only the first "=" separates, a line
+ * without one is skipped, a number that is not one is refused with the line
+ * named, and a file is at most 64 KiB. Logins and purchases are answered on a
+ * thread of the host's own, as a phone's platform SDK does. A purchase text
+ * that is not JSON is refused with an IllegalArgumentException.
+ *
+ * The record of calls is bounded (CallRecord): the host runs in a small heap.
  *
  * The deliver methods let a host shell (or a test) call back into the game
  * when it wants to, from the calling thread or from new threads.
@@ -29,8 +37,12 @@ public final class VelkoraPlatformJNI {
         System.loadLibrary("junqi");
     }
 
+    static final int MAX_CONFIG_BYTES = 64 * 1024;
+    private static final Set<String> NUMBERS =
+        new HashSet<>(Arrays.asList("platType", "thirdIntExtra", "gameType"));
+
     private static final Properties config = defaults();
-    private static final List<String> calls = new ArrayList<>();
+    private static final CallRecord calls = new CallRecord();
 
     private VelkoraPlatformJNI() {}
 
@@ -57,22 +69,55 @@ public final class VelkoraPlatformJNI {
         return p;
     }
 
-    /** Merges "key=value" lines into the configuration. */
+    /**
+     * Merges "key=value" lines into the configuration; a bad line changes
+     * nothing and throws IllegalArgumentException naming it.
+     */
     public static void configure(String text) {
         Properties fresh = new Properties();
-        try {
-            fresh.load(new StringReader(text));
-        } catch (IOException e) {
-            throw new IllegalArgumentException("bad host configuration", e);
+        String[] lines = text.split("\n", -1);
+        for (int i = 0; i < lines.length; i++) {
+            String line = lines[i].endsWith("\r") ? lines[i].substring(0, lines[i].length() - 1) : lines[i];
+            int eq = line.indexOf('=');
+            if (line.isEmpty() || line.charAt(0) == '#' || eq < 0) continue;
+            String key = line.substring(0, eq);
+            String value = line.substring(eq + 1);
+            if (NUMBERS.contains(key) && !isNumber(value))
+                throw new IllegalArgumentException(
+                    "line " + (i + 1) + ": " + key + " is no number: " + value);
+            fresh.setProperty(key, value);
         }
         synchronized (config) {
             config.putAll(fresh);
         }
     }
 
-    /** Reads the configuration lines from a UTF-8 file. */
+    /** Reads the configuration lines from a UTF-8 file of at most 64 KiB. */
     public static void configureFromFile(String path) throws IOException {
-        configure(new String(Files.readAllBytes(Paths.get(path)), StandardCharsets.UTF_8));
+        Path file = Paths.get(path);
+        if (Files.size(file) > MAX_CONFIG_BYTES)
+            throw new IllegalArgumentException(path + " is larger than 64 KiB");
+        try {
+            configure(new String(Files.readAllBytes(file), StandardCharsets.UTF_8));
+        } catch (IllegalArgumentException e) {
+            throw new IllegalArgumentException(path + " " + e.getMessage());
+        }
+    }
+
+    /** A decimal int, as the game's reader takes it (at most 10 characters). */
+    private static boolean isNumber(String text) {
+        if (text.isEmpty() || text.length() > 10) return false;
+        try {
+            Integer.parseInt(text);
+            return true;
+        } catch (NumberFormatException e) {
+            return false;
+        }
+    }
+
+    private static int intOf(String text, int fallback) {
+        if (text == null || !isNumber(text)) return fallback;
+        return Integer.parseInt(text);
     }
 
     /** Back to the defaults, with an empty record of calls. */
@@ -81,9 +126,7 @@ public final class VelkoraPlatformJNI {
             config.clear();
             config.putAll(defaults());
         }
-        synchronized (calls) {
-            calls.clear();
-        }
+        calls.clear();
     }
 
     /** The host no longer knows the value: the actions that answer it answer null. */
@@ -93,17 +136,13 @@ public final class VelkoraPlatformJNI {
         }
     }
 
-    /** Every call the game made, in order: "kind id text". */
+    /** The latest calls the game made, in order: "kind id text" (CallRecord's bounds). */
     public static String[] calls() {
-        synchronized (calls) {
-            return calls.toArray(new String[0]);
-        }
+        return calls.toArray();
     }
 
     private static void record(String kind, int id, String text) {
-        synchronized (calls) {
-            calls.add(kind + " " + id + " " + (text == null ? "(null)" : text));
-        }
+        calls.add(kind, id, text);
     }
 
     private static String get(String key) {
@@ -184,8 +223,8 @@ public final class VelkoraPlatformJNI {
             "accountName", get("accountName"), "nickName", get("nickName"),
             "icon", get("icon"), "iconUrl", get("iconUrl"),
             "unauditedIconUrl", get("unauditedIconUrl"), "deviceToken", get("deviceToken"),
-            "platCoin", get("platCoin"), "thirdIntExtra", Integer.parseInt(get("thirdIntExtra")),
-            "platType", Integer.parseInt(get("platType")), "platId", get("platId"));
+            "platCoin", get("platCoin"), "thirdIntExtra", intOf(get("thirdIntExtra"), 0),
+            "platType", intOf(get("platType"), 1), "platId", get("platId"));
     }
 
     private static void answerLogin() {
@@ -209,7 +248,7 @@ public final class VelkoraPlatformJNI {
         } else if ("order".equals(result)) {
             final String proposal = MiniJson.object(
                 "order", "order-" + goodsId, "desc", name,
-                "goodsid", Integer.parseInt(goodsId), "htmlMsg",
+                "goodsid", intOf(goodsId, 0), "htmlMsg",
                 String.valueOf(order.getOrDefault("goodsdesc", "")));
             onHostThread(() -> onEvent(105, proposal));
         } else {
