@@ -1,9 +1,9 @@
 package com.velkora.platform;
 
 import java.io.IOException;
+import java.io.InputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
-import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -94,11 +94,14 @@ public final class VelkoraPlatformJNI {
 
     /** Reads the configuration lines from a UTF-8 file of at most 64 KiB. */
     public static void configureFromFile(String path) throws IOException {
-        Path file = Paths.get(path);
-        if (Files.size(file) > MAX_CONFIG_BYTES)
+        byte[] bytes;
+        try (InputStream in = Files.newInputStream(Paths.get(path))) {
+            bytes = in.readNBytes(MAX_CONFIG_BYTES + 1);
+        }
+        if (bytes.length > MAX_CONFIG_BYTES)
             throw new IllegalArgumentException(path + " is larger than 64 KiB");
         try {
-            configure(new String(Files.readAllBytes(file), StandardCharsets.UTF_8));
+            configure(new String(bytes, StandardCharsets.UTF_8));
         } catch (IllegalArgumentException e) {
             throw new IllegalArgumentException(path + " " + e.getMessage());
         }
