@@ -344,10 +344,10 @@ void FrameBurst(benchmark::State& state) {
     }
     figures.report(state);
     state.counters["logins"] = static_cast<double>(figures.probes);
-    state.counters["burst_MBps"] =
-        burstSeconds > 0
-            ? static_cast<double>(state.iterations()) * static_cast<double>(bytes >> 20) / burstSeconds
-            : 0;
+    state.counters["burst_MBps"] = burstSeconds > 0
+                                       ? static_cast<double>(state.iterations()) *
+                                             static_cast<double>(bytes >> 20) / burstSeconds
+                                       : 0;
 }
 
 }  // namespace

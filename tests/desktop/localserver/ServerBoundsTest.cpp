@@ -76,8 +76,7 @@ TEST_F(ServerBoundsTest, SilentAndHalfSentConnectionsAreClosedAfterTheirLimit) {
         // Long enough for a login on a loaded machine.
         {"silent", 2000, 600000, "", "closed: idle"},
         {"half a header", 600000, 200, frame.substr(0, 8), "not finished in time"},
-        {"a header without all its body", 600000, 200, frame.substr(0, 40),
-         "not finished in time"},
+        {"a header without all its body", 600000, 200, frame.substr(0, 40), "not finished in time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,7 +37,8 @@ FrameServer::~FrameServer() {
 }
 
 bool FrameServer::start(int port, std::string* error) {
-    return m_listener.start(port, "game", [this] { serve(); }, error);
+    return m_listener.start(
+        port, "game", [this] { serve(); }, error);
 }
 
 void FrameServer::stop() {
@@ -86,9 +87,10 @@ void FrameServer::serve() {
         expire(now);
         closeMarked();
         if (LoopbackListener::connecting(fds)) acceptClients(now);
-        m_heldBack = static_cast<int>(std::count_if(m_clients.begin(), m_clients.end(), [](const auto& entry) {
-            return entry.second.out.size() - entry.second.outPos >= kOutputPause;
-        }));
+        m_heldBack = static_cast<int>(
+            std::count_if(m_clients.begin(), m_clients.end(), [](const auto& entry) {
+                return entry.second.out.size() - entry.second.outPos >= kOutputPause;
+            }));
     }
 }
 
@@ -99,8 +101,8 @@ FrameServer::Clock::time_point FrameServer::nextDeadline() const {
             return Clock::time_point::min();
         next = std::min(next, client.active + std::chrono::milliseconds(m_limits.idleMillis));
         if (client.partial && wantsInput(client))
-            next = std::min(next, client.partialSince +
-                                      std::chrono::milliseconds(m_limits.partialFrameMillis));
+            next = std::min(
+                next, client.partialSince + std::chrono::milliseconds(m_limits.partialFrameMillis));
     }
     return next;
 }
@@ -108,8 +110,7 @@ FrameServer::Clock::time_point FrameServer::nextDeadline() const {
 // Frames already read wait for their turn, and a client is not read while its
 // answers back up: what it sends stays in TCP until it takes them.
 bool FrameServer::wantsInput(const Client& client) const {
-    return !client.closeReason && !client.more &&
-           client.out.size() - client.outPos < kOutputPause;
+    return !client.closeReason && !client.more && client.out.size() - client.outPos < kOutputPause;
 }
 
 void FrameServer::read(Client& client) {

@@ -102,9 +102,9 @@ private:
         Clock::time_point opened;
         Clock::time_point active;        // the last whole frame in, or bytes out
         Clock::time_point partialSince;  // when the unfinished frame was first waited for
-        bool spoken = false;   // a whole frame has come
-        bool partial = false;  // in ends with part of a frame
-        bool more = false;     // frames may wait parsed no further (turn or output spent)
+        bool spoken = false;             // a whole frame has come
+        bool partial = false;            // in ends with part of a frame
+        bool more = false;               // frames may wait parsed no further (turn or output spent)
         const char* closeReason = nullptr;  // set: closed at the end of the round
     };
 

@@ -36,7 +36,8 @@ std::string contentLength(const std::string& in, size_t headerEnd) {
 // as too large from its header alone.
 size_t requestSize(const std::string& in, size_t headerEnd) {
     std::string text = contentLength(in, headerEnd);
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return headerEnd;
     size_t length = std::strtoul(text.c_str(), nullptr, 10);
     return length > HttpFront::kMaxBodyBytes ? headerEnd : headerEnd + length;
@@ -52,7 +53,8 @@ HttpFront::~HttpFront() {
 }
 
 bool HttpFront::start(int port, std::string* error) {
-    return m_listener.start(port, "http", [this] { serve(); }, error);
+    return m_listener.start(
+        port, "http", [this] { serve(); }, error);
 }
 
 void HttpFront::stop() {
@@ -87,7 +89,8 @@ void HttpFront::serve() {
                 read(c, now);
             }
             if (!c.closeReason && now >= c.deadline)
-                c.closeReason = c.answering ? "answer not taken in time" : "no whole request in time";
+                c.closeReason =
+                    c.answering ? "answer not taken in time" : "no whole request in time";
         }
         closeMarked();
         if (LoopbackListener::connecting(fds)) acceptConnections(now);
@@ -179,8 +182,7 @@ bool HttpFront::makeRoom() {
     auto oldest = m_connections.end();
     for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
         if (it->second.answering) continue;
-        if (oldest == m_connections.end() || it->second.opened < oldest->second.opened)
-            oldest = it;
+        if (oldest == m_connections.end() || it->second.opened < oldest->second.opened) oldest = it;
     }
     if (oldest == m_connections.end()) return false;
     oldest->second.closeReason = "request not whole yet, its place goes to a newcomer";

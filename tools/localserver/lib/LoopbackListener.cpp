@@ -75,11 +75,11 @@ bool LoopbackListener::poll(std::vector<pollfd>& fds, Clock::time_point deadline
         if (deadline != Clock::time_point::max()) {
             Clock::time_point now = Clock::now();
             // Rounded up, so that the deadline has passed when poll returns.
-            auto wait = deadline <= now ? 0
-                                        : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              deadline - now)
-                                                  .count() +
-                                              1;
+            auto wait = deadline <= now
+                            ? 0
+                            : std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)
+                                      .count() +
+                                  1;
             timeout = static_cast<int>(std::min<long long>(wait, 60000));
         }
         if (::poll(fds.data(), fds.size(), timeout) >= 0) return fds[0].revents == 0;
@@ -91,8 +91,8 @@ int LoopbackListener::acceptOne(int* remotePort) const {
     sockaddr_in peer{};
     socklen_t len = sizeof peer;
     for (;;) {
-        int fd = ::accept4(m_fd, reinterpret_cast<sockaddr*>(&peer), &len,
-                           SOCK_NONBLOCK | SOCK_CLOEXEC);
+        int fd =
+            ::accept4(m_fd, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0 && errno == EINTR) continue;
         if (fd >= 0 && remotePort) *remotePort = ntohs(peer.sin_port);
         return fd;
