@@ -1,8 +1,11 @@
 // junqi-localserver: every server the client talks to, on 127.0.0.1.
 //
-//   junqi-localserver [--data FOLDER] [--game-port N] [--http-port N] [--quiet]
+//   junqi-localserver [--data FOLDER] [--game-port N] [--http-port N]
+//                     [--idle-seconds S] [--frame-seconds S] [--request-seconds S] [--quiet]
 //
-// Port 0 takes a free port. Once both servers listen it prints one line
+// Port 0 takes a free port. The time limits (seconds, fractions allowed):
+// a game client that sends no whole frame and takes no answer (30), a frame
+// begun and not finished (10), a whole HTTP request (5). Once both servers listen it prints one line
 //   local server ready: game 127.0.0.1:<port> http 127.0.0.1:<port>
 // and then serves until SIGINT, SIGTERM or SIGHUP.
 #include <signal.h>
@@ -27,10 +30,20 @@ bool portOf(const char* text, int* out) {
     return true;
 }
 
+// Seconds as whole milliseconds, from 1 ms to a day.
+bool millisOf(const char* text, int* out) {
+    char* end = nullptr;
+    double v = std::strtod(text, &end);
+    if (!text[0] || *end || !(v >= 0.001 && v <= 86400)) return false;
+    *out = static_cast<int>(v * 1000 + 0.5);
+    return true;
+}
+
 int usage() {
     std::fprintf(stderr,
-                 "usage: junqi-localserver [--data FOLDER] [--game-port N] [--http-port N] "
-                 "[--quiet]\n");
+                 "usage: junqi-localserver [--data FOLDER] [--game-port N] [--http-port N]\n"
+                 "                         [--idle-seconds S] [--frame-seconds S] "
+                 "[--request-seconds S] [--quiet]\n");
     return 2;
 }
 
@@ -51,6 +64,12 @@ int main(int argc, char** argv) {
             if (!portOf(argv[++i], &options.gamePort)) return usage();
         } else if (arg == "--http-port" && hasValue) {
             if (!portOf(argv[++i], &options.httpPort)) return usage();
+        } else if (arg == "--idle-seconds" && hasValue) {
+            if (!millisOf(argv[++i], &options.frameLimits.idleMillis)) return usage();
+        } else if (arg == "--frame-seconds" && hasValue) {
+            if (!millisOf(argv[++i], &options.frameLimits.partialFrameMillis)) return usage();
+        } else if (arg == "--request-seconds" && hasValue) {
+            if (!millisOf(argv[++i], &options.httpLimits.requestMillis)) return usage();
         } else if (arg == "--quiet") {
             quiet = true;
         } else {

@@ -1,188 +1,285 @@
 #include "FrameServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace localserver {
 namespace {
 
-void setNonBlocking(int fd) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+size_t unparsed(const std::string& in, size_t pos) {
+    return in.size() - pos;
+}
+
+// Drops what is consumed once it is at least half the buffer, so every byte
+// is moved at most once on average.
+void compact(std::string& buffer, size_t& pos) {
+    if (pos == buffer.size()) {
+        buffer.clear();
+        pos = 0;
+    } else if (pos >= buffer.size() / 2) {
+        buffer.erase(0, pos);
+        pos = 0;
+    }
 }
 
 }  // namespace
 
-FrameServer::FrameServer(FrameHandler* handler) : m_handler(handler) {}
+FrameServer::FrameServer(FrameHandler* handler, FrameLimits limits, LogFn log)
+    : m_handler(handler), m_limits(limits), m_log(std::move(log)), m_chunk(kReadChunk) {}
 
 FrameServer::~FrameServer() {
     stop();
 }
 
 bool FrameServer::start(int port, std::string* error) {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0) {
-        *error = std::string("socket: ") + std::strerror(errno);
-        return false;
-    }
-    int one = 1;
-    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(m_listenFd, 64) != 0) {
-        *error = "game port " + std::to_string(port) + ": " + std::strerror(errno);
-        ::close(m_listenFd);
-        m_listenFd = -1;
-        return false;
-    }
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
-    setNonBlocking(m_listenFd);
-    if (::pipe2(m_wake, O_CLOEXEC) != 0) {
-        *error = std::string("pipe: ") + std::strerror(errno);
-        return false;
-    }
-    m_thread = std::thread([this] { serve(); });
-    return true;
+    return m_listener.start(
+        port, "game", [this] { serve(); }, error);
 }
 
 void FrameServer::stop() {
-    if (m_thread.joinable()) {
-        char stop = 's';
-        (void)!::write(m_wake[1], &stop, 1);
-        m_thread.join();
-    }
+    m_listener.stop();
     std::vector<FrameHandler::Out> ignored;
     for (auto& [id, client] : m_clients) {
         ::close(client.fd);
         m_handler->onClose(id, ignored);
     }
     m_clients.clear();
-    for (int* fd : {&m_listenFd, &m_wake[0], &m_wake[1]}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    m_open = 0;
+    m_heldBack = 0;
+}
+
+void FrameServer::log(const std::string& line) const {
+    if (m_log) m_log(line);
 }
 
 void FrameServer::serve() {
     std::vector<pollfd> fds;
     std::vector<int> ids;
     for (;;) {
-        fds.clear();
+        m_listener.beginPollSet(fds);
         ids.clear();
-        fds.push_back({m_wake[0], POLLIN, 0});
-        fds.push_back({m_listenFd, POLLIN, 0});
         for (auto& [id, client] : m_clients) {
-            short events = POLLIN;
-            if (!client.out.empty()) events |= POLLOUT;
+            short events = 0;
+            if (wantsInput(client)) events |= POLLIN;
+            if (client.outPos < client.out.size()) events |= POLLOUT;
             fds.push_back({client.fd, events, 0});
             ids.push_back(id);
         }
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (fds[0].revents) return;
-        if (fds[1].revents & POLLIN) acceptClients();
+        if (!m_listener.poll(fds, nextDeadline())) return;
+        Clock::time_point now = Clock::now();
         for (size_t i = 0; i < ids.size(); ++i) {
             auto it = m_clients.find(ids[i]);
             if (it == m_clients.end()) continue;
-            short revents = fds[i + 2].revents;
-            bool keep = true;
-            if (revents & (POLLIN | POLLHUP | POLLERR)) keep = readClient(ids[i], it->second);
-            if (keep && (revents & POLLOUT)) flush(it->second);
-            if (!keep || it->second.out.size() > kMaxPending) closeClient(ids[i]);
+            Client& client = it->second;
+            short revents = fds[i + LoopbackListener::kFirstOwn].revents;
+            if ((revents & (POLLOUT | POLLERR | POLLHUP)) && client.outPos < client.out.size() &&
+                !flush(client, now))
+                client.closeReason = "";
+            if ((revents & (POLLIN | POLLERR | POLLHUP)) && wantsInput(client)) read(client);
+            if (!client.closeReason) parse(ids[i], client, now);
+        }
+        flushTouched(now);
+        expire(now);
+        closeMarked();
+        if (LoopbackListener::connecting(fds)) acceptClients(now);
+        m_heldBack = static_cast<int>(
+            std::count_if(m_clients.begin(), m_clients.end(), [](const auto& entry) {
+                return entry.second.out.size() - entry.second.outPos >= kOutputPause;
+            }));
+    }
+}
+
+FrameServer::Clock::time_point FrameServer::nextDeadline() const {
+    Clock::time_point next = Clock::time_point::max();
+    for (const auto& [id, client] : m_clients) {
+        if (client.more && client.out.size() - client.outPos < kOutputPause)
+            return Clock::time_point::min();
+        next = std::min(next, client.active + std::chrono::milliseconds(m_limits.idleMillis));
+        if (client.partial && wantsInput(client))
+            next = std::min(
+                next, client.partialSince + std::chrono::milliseconds(m_limits.partialFrameMillis));
+    }
+    return next;
+}
+
+// Frames already read wait for their turn, and a client is not read while its
+// answers back up: what it sends stays in TCP until it takes them.
+bool FrameServer::wantsInput(const Client& client) const {
+    return !client.closeReason && !client.more && client.out.size() - client.outPos < kOutputPause;
+}
+
+void FrameServer::read(Client& client) {
+    for (;;) {
+        ssize_t n = ::recv(client.fd, m_chunk.data(), m_chunk.size(), 0);
+        if (n > 0) {
+            client.in.append(m_chunk.data(), static_cast<size_t>(n));
+            return;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        client.closeReason = "";  // the peer closed, or the connection broke
+        return;
+    }
+}
+
+void FrameServer::parse(int id, Client& client, Clock::time_point now) {
+    client.more = false;
+    std::vector<FrameHandler::Out> out;
+    LocalFrame frame;
+    for (int turn = 0;; ++turn) {
+        if (turn == kFramesPerTurn || client.out.size() - client.outPos >= kOutputPause) {
+            client.more = unparsed(client.in, client.inPos) > 0;
+            break;
+        }
+        LocalFrame::Read read = LocalFrame::take(client.in, &client.inPos, &frame);
+        if (read == LocalFrame::Read::Bad) {
+            client.closeReason = "impossible frame length";
+            break;
+        }
+        if (read == LocalFrame::Read::NeedMore) {
+            bool begun = unparsed(client.in, client.inPos) > 0;
+            if (begun && !client.partial) client.partialSince = now;
+            client.partial = begun;
+            break;
+        }
+        client.spoken = true;
+        client.partial = false;
+        client.active = now;
+        m_handler->onFrame(id, frame, out);
+        deliver(out);
+        if (m_handler->wantsClose(id)) {
+            client.closeReason = "";
+            break;
+        }
+    }
+    compact(client.in, client.inPos);
+}
+
+void FrameServer::expire(Clock::time_point now) {
+    for (auto& [id, client] : m_clients) {
+        if (client.closeReason) continue;
+        if (now - client.active >= std::chrono::milliseconds(m_limits.idleMillis)) {
+            client.closeReason = "idle";
+        } else if (client.partial && !wantsInput(client)) {
+            // Its frame cannot come on while we do not read: the clock starts again.
+            client.partialSince = now;
+        } else if (client.partial && now - client.partialSince >=
+                                         std::chrono::milliseconds(m_limits.partialFrameMillis)) {
+            client.closeReason = "a frame begun and not finished in time";
         }
     }
 }
 
-void FrameServer::acceptClients() {
-    for (;;) {
-        int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+void FrameServer::acceptClients(Clock::time_point now) {
+    for (int n = 0; n < kAcceptsPerTurn; ++n) {
+        int fd = m_listener.acceptOne(nullptr);
         if (fd < 0) return;
-        if (m_clients.size() >= kMaxClients) {
+        if (m_clients.size() >= m_limits.maxClients && !makeRoom()) {
+            ++m_refused;
+            log("connection refused: " + std::to_string(m_clients.size()) +
+                " clients already, each of them has spoken (" + std::to_string(m_refused) +
+                " refused)");
             ::close(fd);
             continue;
         }
+        m_refused = 0;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         int id = m_nextId++;
-        m_clients[id].fd = fd;
+        Client& client = m_clients[id];
+        client.fd = fd;
+        client.opened = now;
+        client.active = now;
         ++m_accepted;
+        ++m_open;
         m_handler->onOpen(id);
     }
 }
 
-bool FrameServer::readClient(int id, Client& client) {
-    char chunk[16384];
-    for (;;) {
-        ssize_t n = ::recv(client.fd, chunk, sizeof chunk, 0);
-        if (n > 0) {
-            client.in.append(chunk, static_cast<size_t>(n));
-            continue;
-        }
-        if (n == 0) return false;
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) break;
-        return false;
+// A newcomer at the cap may be the well-behaved client that a crowd of
+// silent connections would otherwise lock out until their idle limit: the
+// oldest of those gives way.
+bool FrameServer::makeRoom() {
+    auto oldest = m_clients.end();
+    for (auto it = m_clients.begin(); it != m_clients.end(); ++it) {
+        if (it->second.spoken) continue;
+        if (oldest == m_clients.end() || it->second.opened < oldest->second.opened) oldest = it;
     }
-    std::vector<FrameHandler::Out> out;
-    LocalFrame frame;
-    LocalFrame::Read read;
-    while ((read = LocalFrame::take(client.in, &frame)) == LocalFrame::Read::Frame) {
-        m_handler->onFrame(id, frame, out);
-        if (m_handler->wantsClose(id)) break;
-    }
-    deliver(out);
-    if (read == LocalFrame::Read::Bad) return false;
-    return !m_handler->wantsClose(id);
+    if (oldest == m_clients.end()) return false;
+    closeClient(oldest->first, "silent since it opened, its place goes to a newcomer");
+    closeMarked();
+    return true;
 }
 
-void FrameServer::flush(Client& client) {
-    while (!client.out.empty()) {
-        ssize_t n = ::send(client.fd, client.out.data(), client.out.size(), MSG_NOSIGNAL);
+// False when the connection is broken.
+bool FrameServer::flush(Client& client, Clock::time_point now) {
+    while (client.outPos < client.out.size()) {
+        ssize_t n = ::send(client.fd, client.out.data() + client.outPos,
+                           client.out.size() - client.outPos, MSG_NOSIGNAL);
         if (n > 0) {
-            client.out.erase(0, static_cast<size_t>(n));
+            client.outPos += static_cast<size_t>(n);
+            client.active = now;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        return;  // full (EAGAIN) or broken: poll tells which
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        return false;
     }
-}
-
-void FrameServer::closeClient(int id) {
-    auto it = m_clients.find(id);
-    if (it == m_clients.end()) return;
-    flush(it->second);  // what was answered before the close still goes out
-    ::close(it->second.fd);
-    m_clients.erase(it);
-    std::vector<FrameHandler::Out> out;
-    m_handler->onClose(id, out);
-    deliver(out);
+    compact(client.out, client.outPos);
+    return true;
 }
 
 void FrameServer::deliver(std::vector<FrameHandler::Out>& out) {
     for (FrameHandler::Out& item : out) {
         auto it = m_clients.find(item.connection);
-        if (it == m_clients.end()) continue;
-        it->second.out += item.frame.encode();
-    }
-    for (FrameHandler::Out& item : out) {
-        auto it = m_clients.find(item.connection);
-        if (it != m_clients.end()) flush(it->second);
+        if (it == m_clients.end() || it->second.closeReason) continue;
+        Client& target = it->second;
+        target.out += item.frame.encode();
+        m_touched.push_back(item.connection);
+        if (target.out.size() - target.outPos > kMaxPending)
+            target.closeReason = "its answers backed up: it reads nothing";
     }
     out.clear();
+}
+
+void FrameServer::flushTouched(Clock::time_point now) {
+    std::sort(m_touched.begin(), m_touched.end());
+    m_touched.erase(std::unique(m_touched.begin(), m_touched.end()), m_touched.end());
+    for (int id : m_touched) {
+        auto it = m_clients.find(id);
+        if (it != m_clients.end() && !it->second.closeReason && !flush(it->second, now))
+            it->second.closeReason = "";
+    }
+    m_touched.clear();
+}
+
+void FrameServer::closeMarked() {
+    for (;;) {
+        auto it = std::find_if(m_clients.begin(), m_clients.end(),
+                               [](const auto& entry) { return entry.second.closeReason; });
+        if (it == m_clients.end()) return;
+        closeClient(it->first, it->second.closeReason);
+    }
+}
+
+// reason: a log line's end, or empty where the handler's own line says it all.
+void FrameServer::closeClient(int id, const char* reason) {
+    auto it = m_clients.find(id);
+    if (it == m_clients.end()) return;
+    if (*reason) log("connection " + std::to_string(id) + " closed: " + reason);
+    flush(it->second, Clock::now());  // what was answered before the close still goes out
+    ::close(it->second.fd);
+    m_clients.erase(it);
+    --m_open;
+    std::vector<FrameHandler::Out> out;
+    m_handler->onClose(id, out);
+    deliver(out);
+    flushTouched(Clock::now());
 }
 
 }  // namespace localserver

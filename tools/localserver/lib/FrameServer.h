@@ -1,13 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "LocalFrame.h"
+#include "LoopbackListener.h"
 
 namespace localserver {
 
@@ -33,20 +34,48 @@ public:
     virtual bool wantsClose(int connection) = 0;
 };
 
-// A TCP server on 127.0.0.1 for the framed game-server protocol. It accepts
-// any number of clients at once and serves them all from one thread that
-// sleeps in poll until a socket or the stop pipe wakes it. A frame whose
-// length is impossible closes its connection. A client that stops reading
-// while its output backs up beyond kMaxPending bytes is dropped.
+// How long and how many a frame server allows its clients.
+struct FrameLimits {
+    // Clients at once. At the cap a newcomer takes the place of the oldest
+    // client that has not sent one whole frame yet; when every client has, the
+    // newcomer is refused.
+    size_t maxClients = 256;
+    // A client that neither sends a whole frame nor takes any of its answers
+    // for this long is closed. The game client sends a heartbeat about every
+    // 5 s, so a live one never comes near.
+    int idleMillis = 30000;
+    // A frame begun and not finished within this closes its connection.
+    int partialFrameMillis = 10000;
+};
+
+// A TCP server on 127.0.0.1 for the framed game-server protocol, serving all
+// its clients from one thread that sleeps in poll until a socket, a deadline
+// or the stop pipe wakes it. No client can hold the others up or grow the
+// server without bound:
+// - each poll round gives every client one turn: one read of at most
+//   kReadChunk bytes and at most kFramesPerTurn frames, parsed in place;
+// - a client whose answers waiting to be written reach kOutputPause is not
+//   read (TCP holds what it sends) until it takes them;
+// - a client whose waiting output passes kMaxPending (it reads nothing of
+//   what others' actions send it) is closed;
+// - the time limits and the cap of FrameLimits, each closing or refusal
+//   with a log line.
+// A frame whose length is impossible closes its connection.
 //
-// Threads: start/stop and the counters from any thread; the handler runs on
-// the serving thread.
+// Threads: start/stop from one thread, the counters from any thread; the
+// handler and the log run on the serving thread.
 class FrameServer {
 public:
-    static constexpr size_t kMaxPending = 4 << 20;
-    static constexpr size_t kMaxClients = 256;
+    using LogFn = std::function<void(const std::string& line)>;
 
-    explicit FrameServer(FrameHandler* handler);  // not owned, outlives the server
+    static constexpr size_t kReadChunk = 64 << 10;
+    static constexpr int kFramesPerTurn = 64;
+    static constexpr int kAcceptsPerTurn = 64;
+    static constexpr size_t kOutputPause = 256 << 10;
+    static constexpr size_t kMaxPending = 4 << 20;
+
+    // handler not owned, outlives the server; log may be empty.
+    FrameServer(FrameHandler* handler, FrameLimits limits = FrameLimits(), LogFn log = nullptr);
     ~FrameServer();
     FrameServer(const FrameServer&) = delete;
     FrameServer& operator=(const FrameServer&) = delete;
@@ -55,32 +84,58 @@ public:
     // reason in *error) when the port cannot be had.
     bool start(int port, std::string* error);
     void stop();
-    int port() const { return m_port; }
+    int port() const { return m_listener.port(); }
     int connectionsAccepted() const { return m_accepted; }
+    int connectionsOpen() const { return m_open; }
+    // Clients not read at the moment because their answers back up.
+    int clientsHeldBack() const { return m_heldBack; }
 
 private:
+    using Clock = LoopbackListener::Clock;
+
     struct Client {
         int fd = -1;
         std::string in;
+        size_t inPos = 0;  // the first byte not parsed yet
         std::string out;
+        size_t outPos = 0;  // the first byte not written yet
+        Clock::time_point opened;
+        Clock::time_point active;        // the last whole frame in, or bytes out
+        Clock::time_point partialSince;  // when the unfinished frame was first waited for
+        bool spoken = false;             // a whole frame has come
+        bool partial = false;            // in ends with part of a frame
+        bool more = false;               // frames may wait parsed no further (turn or output spent)
+        const char* closeReason = nullptr;  // set: closed at the end of the round
     };
 
     void serve();
-    void acceptClients();
-    // False when the client is to be closed.
-    bool readClient(int id, Client& client);
-    void flush(Client& client);
-    void closeClient(int id);
+    Clock::time_point nextDeadline() const;
+    bool wantsInput(const Client& client) const;
+    void read(Client& client);
+    void parse(int id, Client& client, Clock::time_point now);
+    void expire(Clock::time_point now);
+    void acceptClients(Clock::time_point now);
+    bool makeRoom();
+    bool flush(Client& client, Clock::time_point now);
     void deliver(std::vector<FrameHandler::Out>& out);
+    void flushTouched(Clock::time_point now);
+    void closeMarked();
+    void closeClient(int id, const char* reason);
+    void log(const std::string& line) const;
 
     FrameHandler* m_handler;  // not owned
-    int m_listenFd = -1;
-    int m_wake[2] = {-1, -1};
-    int m_port = 0;
+    FrameLimits m_limits;
+    LogFn m_log;
+    LoopbackListener m_listener;
     std::atomic<int> m_accepted{0};
+    std::atomic<int> m_open{0};
+    std::atomic<int> m_heldBack{0};
+    // Serving thread only:
     int m_nextId = 1;
-    std::map<int, Client> m_clients;  // serving thread only
-    std::thread m_thread;
+    std::map<int, Client> m_clients;
+    std::vector<int> m_touched;  // clients given output since the last flush
+    std::vector<char> m_chunk;
+    int m_refused = 0;  // newcomers refused since the last one admitted
 };
 
 }  // namespace localserver

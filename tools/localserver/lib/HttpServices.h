@@ -1,16 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "HttpFront.h"
 #include "ServerData.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace localserver {
 
@@ -21,14 +16,18 @@ namespace localserver {
 //   /heads/<name>     head pictures (a plain file name: letters, digits, "_",
 //                     "-" and "."; never "..")
 // Anything else is 404. Requests carry no body here; bodies are refused above
-// 64 KiB.
+// 64 KiB. Connections come through the front (HttpFront) and are answered by
+// httplib's request handling, one request a connection: a slow or silent
+// client never holds a worker.
 //
-// Threads: start/stop from one thread; requests are served on httplib's pool.
+// Threads: start/stop from one thread; requests are answered on the front's
+// thread.
 class HttpServices {
 public:
     using LogFn = std::function<void(const std::string& line)>;
 
-    HttpServices(const ServerData& data, LogFn log);  // data not owned, outlives this
+    // data not owned, outlives this
+    HttpServices(const ServerData& data, LogFn log, HttpLimits limits = HttpLimits());
     ~HttpServices();
     HttpServices(const HttpServices&) = delete;
     HttpServices& operator=(const HttpServices&) = delete;
@@ -36,18 +35,19 @@ public:
     // gamePort: the game server's port, filled into the documents.
     bool start(int port, int gamePort, std::string* error);
     void stop();
-    int port() const { return m_port; }
+    int port() const { return m_front.port(); }
+    int connectionsOpen() const { return m_front.connectionsOpen(); }
 
 private:
+    class Routes;
+
     void routes();
 
     const ServerData& m_data;  // not owned
     LogFn m_log;
-    std::unique_ptr<httplib::Server> m_server;
-    int m_port = 0;
+    std::unique_ptr<Routes> m_routes;
+    HttpFront m_front;
     int m_gamePort = 0;
-    std::atomic<bool> m_loopEnded{false};
-    std::thread m_thread;
 };
 
 }  // namespace localserver

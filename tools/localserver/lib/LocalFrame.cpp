@@ -28,17 +28,18 @@ std::string LocalFrame::encode() const {
     return out + body;
 }
 
-LocalFrame::Read LocalFrame::take(std::string& buffer, LocalFrame* out) {
-    if (buffer.size() < kHeaderSize) return Read::NeedMore;
-    uint32_t length = getBig(buffer, 0);
+LocalFrame::Read LocalFrame::take(const std::string& buffer, size_t* pos, LocalFrame* out) {
+    size_t at = *pos;
+    if (buffer.size() - at < kHeaderSize) return Read::NeedMore;
+    uint32_t length = getBig(buffer, at);
     if (length < kHeaderSize || length > kMaxLength) return Read::Bad;
-    if (buffer.size() < length) return Read::NeedMore;
-    out->kind = static_cast<uint8_t>(buffer[4]);
-    out->flags = static_cast<uint8_t>(buffer[5]);
-    out->cmdId = getBig(buffer, 8);
-    out->extra = static_cast<int32_t>(getBig(buffer, 12));
-    out->body.assign(buffer, kHeaderSize, length - kHeaderSize);
-    buffer.erase(0, length);
+    if (buffer.size() - at < length) return Read::NeedMore;
+    out->kind = static_cast<uint8_t>(buffer[at + 4]);
+    out->flags = static_cast<uint8_t>(buffer[at + 5]);
+    out->cmdId = getBig(buffer, at + 8);
+    out->extra = static_cast<int32_t>(getBig(buffer, at + 12));
+    out->body.assign(buffer, at + kHeaderSize, length - kHeaderSize);
+    *pos = at + length;
     return Read::Frame;
 }
 

@@ -28,9 +28,10 @@ struct LocalFrame {
     std::string encode() const;
 
     enum class Read { Frame, NeedMore, Bad };
-    // Takes one whole frame off the front of the buffer. Bad: the length is
-    // impossible (the connection is to be closed).
-    static Read take(std::string& buffer, LocalFrame* out);
+    // Reads the whole frame that starts at *pos and moves *pos past it; the
+    // buffer is left as it is, so a burst is read in one pass. Bad: the length
+    // is impossible (the connection is to be closed).
+    static Read take(const std::string& buffer, size_t* pos, LocalFrame* out);
 };
 
 }  // namespace localserver

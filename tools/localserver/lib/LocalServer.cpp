@@ -19,9 +19,9 @@ bool LocalServer::start(const Options& options, std::string* error) {
     };
     if (!m_data.load(options.dataFolder, error)) return false;
     m_protocol = std::make_unique<GameProtocol>(m_data, m_log);
-    m_frames = std::make_unique<FrameServer>(m_protocol.get());
+    m_frames = std::make_unique<FrameServer>(m_protocol.get(), options.frameLimits, m_log);
     if (!m_frames->start(options.gamePort, error)) return false;
-    m_http = std::make_unique<HttpServices>(m_data, m_log);
+    m_http = std::make_unique<HttpServices>(m_data, m_log, options.httpLimits);
     return m_http->start(options.httpPort, m_frames->port(), error);
 }
 

@@ -23,6 +23,8 @@ public:
         std::string dataFolder;
         int gamePort = 0;
         int httpPort = 0;
+        FrameLimits frameLimits;
+        HttpLimits httpLimits;
         std::function<void(const std::string& line)> log;  // may be empty
     };
 
@@ -37,6 +39,9 @@ public:
     int gamePort() const { return m_frames ? m_frames->port() : 0; }
     int httpPort() const { return m_http ? m_http->port() : 0; }
     int connectionsAccepted() const { return m_frames ? m_frames->connectionsAccepted() : 0; }
+    int connectionsOpen() const { return m_frames ? m_frames->connectionsOpen() : 0; }
+    int clientsHeldBack() const { return m_frames ? m_frames->clientsHeldBack() : 0; }
+    int httpConnectionsOpen() const { return m_http ? m_http->connectionsOpen() : 0; }
     int loggedIn() const { return m_protocol ? m_protocol->loggedIn() : 0; }
 
 private:
