@@ -94,12 +94,15 @@ FrameReceiver::Outcome FrameReceiver::parse(ISvrNetEvent* listener) {
             // the unlocked call below.
             if (it != m_prototypes.end()) prototype = it->second.get();
         }
+        bool ready;
         {
             Unlocked unlocked(m_lock);
             deliver(frame, prototype, *m_pool, listener);
+            ready = listener == nullptr || listener->readyForFrames();
         }
         if (m_clearPending) break;
         position += frame.frameLength;
+        if (!ready) break;
     }
     m_parsing = false;
     if (m_clearPending || outcome == Outcome::BadLength) {

@@ -28,6 +28,11 @@ public:
     virtual void onError(MsgHead head, const char* body, int bodyLength) = 0;
     // Time to send a heartbeat.
     virtual void onHeartReq() = 0;
+    // Whether the listener takes more frames now. While it answers false the
+    // connection neither reads its socket nor cuts further frames out of its
+    // buffer: what the peer sends waits, in order, in the buffer and in TCP.
+    // Asked on the network thread, before a read and after every frame.
+    virtual bool readyForFrames() { return true; }
 
 protected:
     ~ISvrNetEvent() = default;
