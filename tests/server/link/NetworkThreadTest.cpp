@@ -57,7 +57,8 @@ TEST_F(NetworkThreadTest, RequestsAndPushesAreServedWithinOneCycleAndNeverTickTh
         ASSERT_TRUE(waitFor([&] {
             map.onGameServerUpdate();
             return dispatched(101) == i;
-        })) << "answer " << i;
+        })) << "answer "
+            << i;
     }
     ASSERT_TRUE(server.send(TestFrame::answer(132, normalReturn(0, "push"))));
     ASSERT_TRUE(waitFor([&] {

@@ -84,7 +84,7 @@ private:
     std::string m_host;
     int m_port;
     int m_timeLimit;
-    ISvrNetEvent* m_listener;  // not owned
+    ISvrNetEvent* m_listener;         // not owned
     const NetWakeup* const m_wakeup;  // not owned: the server map's; may be null
     bool m_connected = false;
     bool m_sendable = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
+
 #include "MsgHead.h"
 #include "ReceivedMessage.h"
 
@@ -18,6 +21,14 @@ public:
     // answer type that is the listener's from here (never null, shared with
     // nobody; freeing it may hand its memory to a later frame).
     virtual void onGameserverMsg(MsgHead head, ReceivedMessage message) = 0;
+    // The same, as the frame loop makes it: with the size of the body as it
+    // was parsed (inflated, for a gzip body), for a listener that keeps
+    // account of what it holds. By default it is onGameserverMsg.
+    virtual void onGameserverMsgOfSize(MsgHead head, ReceivedMessage message,
+                                       std::size_t bodyBytes) {
+        (void)bodyBytes;
+        onGameserverMsg(head, std::move(message));
+    }
     // An ordinary frame whose body did not parse.
     virtual void onDecodeError(MsgHead head) = 0;
     virtual void onNetConnect(bool ok) = 0;

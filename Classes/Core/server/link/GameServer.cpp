@@ -94,13 +94,25 @@ void GameServer::sendBufferMessage() {
 }
 
 void GameServer::onGameserverMsg(MsgHead head, ReceivedMessage message) {
+    // Not from the frame loop: the size is found here (the frame's length
+    // says nothing of what a gzip body inflated to).
+    std::size_t bodyBytes = 0;
+    if (message && head.isGzip())
+        bodyBytes = message->ByteSizeLong();
+    else if (head.length > static_cast<uint32_t>(MsgHead::kSize))
+        bodyBytes = head.length - static_cast<uint32_t>(MsgHead::kSize);
+    onGameserverMsgOfSize(head, std::move(message), bodyBytes);
+}
+
+void GameServer::onGameserverMsgOfSize(MsgHead head, ReceivedMessage message,
+                                       std::size_t bodyBytes) {
     engine::log("recv message %d", head.cmdId);
     if (head.cmdId == kHeartbeatCmd) {
         if (auto beat = currentHeartbeat()) beat->onRecvAlive();
         return;
     }
     if (!message) engine::log("do not regist message:%d", head.cmdId);
-    push(GSMessage{head, std::move(message)});
+    push(GSMessage{head, std::move(message)}, bodyBytes);
 }
 
 void GameServer::onDecodeError(MsgHead head) {
@@ -129,7 +141,8 @@ void GameServer::onError(MsgHead head, const char* body, int bodyLength) {
     auto error = std::make_unique<tutorial::ErrorMes>();
     // Whatever parses is kept; a bad body still reaches the error path.
     error->ParsePartialFromArray(body, bodyLength);
-    push(GSMessage{head, std::move(error)});
+    std::size_t bodyBytes = static_cast<std::size_t>(bodyLength > 0 ? bodyLength : 0);
+    push(GSMessage{head, std::move(error)}, bodyBytes);
 }
 
 void GameServer::onHeartReq() {
@@ -214,15 +227,8 @@ bool GameServer::sendMsg(const char* frame, int length) {
     return m_client->sendMsg(frame, length) == length;
 }
 
-void GameServer::push(GSMessage message) {
-    // A plain body counts as received; an inflated one as parsed (the frame's
-    // length says nothing of what it inflated to).
-    std::size_t body = 0;
-    if (message.message && message.head.isGzip() && !message.head.isError())
-        body = message.message->ByteSizeLong();
-    else if (message.head.length > static_cast<uint32_t>(MsgHead::kSize))
-        body = message.head.length - static_cast<uint32_t>(MsgHead::kSize);
-    message.bytes = kMessageCost + body;
+void GameServer::push(GSMessage message, std::size_t bodyBytes) {
+    message.bytes = kMessageCost + bodyBytes;
     Lock lock(m_queueLock);
     m_queueBytesHeld += message.bytes;
     m_queue.push_back(std::move(message));

@@ -104,6 +104,8 @@ public:
 
     // ISvrNetEvent.
     void onGameserverMsg(MsgHead head, ReceivedMessage message) override;
+    void onGameserverMsgOfSize(MsgHead head, ReceivedMessage message,
+                               std::size_t bodyBytes) override;
     void onDecodeError(MsgHead head) override;
     void onNetConnect(bool ok) override;
     void onNetClose() override;
@@ -265,7 +267,9 @@ private:
     // no body (flags 1).
     bool sendRequest(int extra, int cmdId, const google::protobuf::MessageLite& body);
     bool sendEmpty(int extra, int cmdId);
-    void push(GSMessage message);
+    // `bodyBytes`: what the message counts against the byte bound, besides
+    // its fixed cost.
+    void push(GSMessage message, std::size_t bodyBytes);
     // Main thread: the first queued message, or false when there is none.
     bool pop(GSMessage& out);
     void updateFullLocked();
