@@ -2,6 +2,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "GameServer.h"
@@ -127,7 +129,8 @@ bool GameServerManager::waitForWork(std::chrono::steady_clock::duration left) {
     auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
                       left + std::chrono::milliseconds(1) - std::chrono::nanoseconds(1))
                       .count();
-    int rc = ::poll(watched.data(), static_cast<nfds_t>(watched.size()), static_cast<int>(millis));
+    int timeout = static_cast<int>(std::min<long long>(millis, INT_MAX));
+    int rc = ::poll(watched.data(), static_cast<nfds_t>(watched.size()), timeout);
     if (rc <= 0) return false;
     if (watched[0].revents != 0) m_wakeup.drain();
     return true;
