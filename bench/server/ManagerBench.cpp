@@ -18,12 +18,12 @@
 #include "IGameEvent.h"
 #include "IGameServerEvent.h"
 #include "Log.h"
+#include "LoopbackLogin.h"
 #include "MainThread.h"
 #include "Room.pb.h"
 #include "TestEnv.h"
 #include "TestFrame.h"
 #include "TestGameServer.h"
-#include "User.pb.h"
 
 using testing_support::TestFrame;
 using testing_support::TestGameServer;
@@ -95,18 +95,10 @@ void BM_AnswerToEvent(benchmark::State& state) {
     // it falls back to the one configured server).
     TestGameServer server;
     servePlayerCounts(server);
-    server.answer(100, [](const TestFrame&) {
-        test::Ans_Login m;
-        m.set_ret(0);
-        m.set_retmsg("ok");
-        m.set_time(1);
-        return std::vector<std::string>{TestFrame::answer(100, m.SerializeAsString())};
-    });
+    bench_support::answerLogins(server);
     GameConfig* previous = g_pGameConfig;
     auto config = std::make_unique<GameConfig>();
-    std::string xml = "<root><servers><server serverid=\"1\" serverip=\"127.0.0.1\" serverport=\"" +
-                      std::to_string(server.port()) + "\"/></servers></root>";
-    config->parseGameConfig(xml.data(), xml.size());
+    bench_support::configureOneServer(*config, server.port());
     g_pGameConfig = config.get();
     auto sdk = std::make_unique<GameSDK>();
     CountingScreen screen;
@@ -132,6 +124,14 @@ void BM_AnswerToEvent(benchmark::State& state) {
         return;
     }
 
+    // From here the bench drives both paths' cycles itself. The manager's
+    // network thread, woken by every request and answer, would serve the
+    // same link between them and contend with the bench: it is stopped.
+    managerLinks.setVisible(false);
+    if (!spin([&] { return !managerLinks.isStarted(); }, [] {})) {
+        state.SkipWithError("the network thread did not stop");
+        return;
+    }
     // The bench drives network cycles far faster than the network thread
     // would, which would fire heartbeats faster than a loaded machine
     // answers them: the manager's link is reconnected without one (as the

@@ -141,13 +141,14 @@ bool parsePartialFromString(google::protobuf::MessageLite& msg, const std::strin
 }
 
 bool parseGzipBody(google::protobuf::MessageLite& msg, const void* data, std::size_t size,
-                   std::size_t maxInflated) {
+                   std::size_t maxInflated, std::size_t* inflatedSize) {
     std::string inflated;
     if (!inflateGzip(data, size, maxInflated, inflated) ||
         inflated.size() > static_cast<std::size_t>(INT_MAX)) {
         msg.Clear();
         return false;
     }
+    if (inflatedSize) *inflatedSize = inflated.size();
     return msg.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()));
 }
 

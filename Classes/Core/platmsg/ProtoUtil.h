@@ -36,9 +36,11 @@ constexpr std::size_t kMaxInflatedBodySize = 4 * 1024 * 1024;
 // inflated bytes then go through the full parse (required fields checked at every
 // depth, every byte consumed). False on any failure, so a bad, truncated,
 // zlib-format or oversized body is a decode error even for a message whose fields
-// are all optional; `msg` then holds nothing to rely on.
+// are all optional; `msg` then holds nothing to rely on. `inflatedSize`, when
+// given, receives the count of inflated bytes that were parsed.
 bool parseGzipBody(google::protobuf::MessageLite& msg, const void* data, std::size_t size,
-                   std::size_t maxInflated = kMaxInflatedBodySize);
+                   std::size_t maxInflated = kMaxInflatedBodySize,
+                   std::size_t* inflatedSize = nullptr);
 
 // The body of a request. Every field that was set goes out, in field-number
 // order; an unset required field is simply absent (the runtime's checked

@@ -209,6 +209,52 @@ TEST_F(FrameLoopTest, ClearDuringAListenerCallStopsTheLoop) {
     EXPECT_EQ(receiver.buffer().size(), 0);
 }
 
+// Takes `room` frames, then no more until given room again, as the server
+// link does with a full queue; notes the parsed size of each body.
+class FillingListener : public RecordingNetListener {
+public:
+    void onGameserverMsgOfSize(MsgHead head, ReceivedMessage message,
+                               std::size_t bodyBytes) override {
+        sizes.push_back(bodyBytes);
+        --room;
+        onGameserverMsg(head, std::move(message));
+    }
+    void onError(MsgHead head, const char* body, int bodyLength) override {
+        --room;
+        RecordingNetListener::onError(head, body, bodyLength);
+    }
+    bool readyForFrames() override { return room > 0; }
+    int room = 0;
+    std::vector<std::size_t> sizes;
+};
+
+TEST_F(FrameLoopTest, AListenerThatTakesNoMoreLeavesTheRestInOrder) {
+    FillingListener filling;
+    const std::string one = frame(101, normalReturn(1, "one"));
+    const std::string big = std::string(3000, 'g');
+    const std::string inflating = TestFrame::gzipAnswer(101, normalReturn(2, big));
+    const std::string error = frame(100, errorMes(3, "e"), TestFrame::kKindError);
+    const std::string rest = frame(101, normalReturn(4, "four"));
+    const std::string bytes = one + inflating + error + rest;
+    Lock held(lock);
+    ASSERT_TRUE(receiver.buffer().append(bytes.data(), static_cast<int>(bytes.size())));
+    filling.room = 2;
+    receiver.parse(&filling);
+    EXPECT_EQ(filling.events(), (std::vector<std::string>{msg101(1, "one"), msg101(2, big)}));
+    EXPECT_EQ(receiver.buffer().size(), static_cast<int>(error.size() + rest.size()))
+        << "the frames not taken wait in the buffer";
+    EXPECT_EQ(filling.sizes, (std::vector<std::size_t>{normalReturn(1, "one").size(),
+                                                       normalReturn(2, big).size()}))
+        << "a gzip body counts as inflated";
+
+    filling.room = 5;
+    receiver.parse(&filling);
+    EXPECT_EQ(filling.events(),
+              (std::vector<std::string>{msg101(1, "one"), msg101(2, big),
+                                        "error 100 " + errorMes(3, "e"), msg101(4, "four")}));
+    EXPECT_EQ(receiver.buffer().size(), 0);
+}
+
 // The runtime's complaint about a body without its required fields goes to
 // the engine's log, one line per bad frame, never more.
 TEST_F(FrameLoopTest, RuntimeComplaintsGoToTheEngineLogOncePerFrame) {

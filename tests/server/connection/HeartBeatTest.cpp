@@ -33,10 +33,10 @@ struct HeartBeatTest : ::testing::Test {
         beat.resetTimeOutCount();
         beat.setVisible(true);
     }
-    void runCycles(int count) {
+    void runCycles(int count, bool answersHeld = false) {
         for (int i = 0; i < count; ++i) {
             ++listener.cycle;
-            beat.onLoop();
+            beat.onLoop(answersHeld);
         }
     }
     CycleListener listener;
@@ -90,6 +90,23 @@ TEST_F(HeartBeatTest, PausedHeartbeatNeitherSendsNorReportsALoss) {
     int resumedAt = listener.cycle;
     runCycles(2);
     EXPECT_EQ(listener.requests, std::vector<int>{resumedAt + 2});
+}
+
+// While the link holds back reading (its receive queue is full) the answers
+// may be waiting unread: requests keep going out on their cadence, but none
+// counts as unanswered until the link reads again.
+TEST_F(HeartBeatTest, RequestsOnHeldCyclesAreNotCountedAsUnanswered) {
+    runCycles(150);  // three unanswered requests
+    ASSERT_EQ(beat.remaining(), 2);
+    runCycles(52 * 20, true);
+    EXPECT_EQ(listener.requests.size(), 23u) << "the cadence goes on";
+    EXPECT_TRUE(listener.losses.empty());
+    EXPECT_EQ(beat.remaining(), 2);
+    // Reading again, and still no answer: the two requests left lose it.
+    listener.requests.clear();
+    runCycles(52 * 2);
+    EXPECT_EQ(listener.requests.size(), 2u);
+    EXPECT_EQ(listener.losses, std::vector<int>{listener.requests.back()});
 }
 
 TEST(HeartBeatStart, NewHeartbeatWaitsFiftyTwoCyclesBeforeItsFirstRequest) {

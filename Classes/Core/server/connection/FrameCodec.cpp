@@ -25,9 +25,12 @@ Frame cut(const char* bytes, int size) {
 }
 
 BodyResult parseBody(const MsgHead& head, const char* body, int bodyLength,
-                     google::protobuf::MessageLite& message) {
-    bool ok = head.isGzip() ? platmsg::parseGzipBody(message, body, static_cast<size_t>(bodyLength))
+                     google::protobuf::MessageLite& message, std::size_t* parsedBytes) {
+    std::size_t parsed = static_cast<std::size_t>(bodyLength > 0 ? bodyLength : 0);
+    bool ok = head.isGzip() ? platmsg::parseGzipBody(message, body, parsed,
+                                                     platmsg::kMaxInflatedBodySize, &parsed)
                             : message.ParseFromArray(body, bodyLength);
+    if (parsedBytes) *parsedBytes = parsed;
     return ok ? BodyResult::Parsed : BodyResult::Malformed;
 }
 

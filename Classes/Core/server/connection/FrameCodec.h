@@ -36,9 +36,10 @@ enum class BodyResult { Parsed, Malformed };
 
 // Parses a received body into `message` (its old content replaced): plain, or
 // inflated first when the header's gzip flag is set. Any malformed, truncated,
-// oversized or incomplete body is Malformed.
+// oversized or incomplete body is Malformed. `parsedBytes`, when given, gets
+// the size of what was parsed (the inflated size of a gzip body).
 BodyResult parseBody(const MsgHead& head, const char* body, int bodyLength,
-                     google::protobuf::MessageLite& message);
+                     google::protobuf::MessageLite& message, std::size_t* parsedBytes = nullptr);
 
 // One frame as the client sends it: kind 1, reserved 0, length 16 + body.
 std::string encode(int extra, int cmdId, char flags, const char* body, int bodyLength);

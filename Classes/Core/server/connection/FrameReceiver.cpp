@@ -36,12 +36,14 @@ void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite
     // Parsed once, straight into the message the listener keeps.
     ReceivedMessage message = pool.take(frame.head.cmdId, *prototype);
     FrameCodec::BodyResult result;
+    std::size_t parsedBytes = 0;
     {
         RuntimeLog::FrameScope oneLineAtMost;
-        result = FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message);
+        result =
+            FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message, &parsedBytes);
     }
     if (result == FrameCodec::BodyResult::Parsed) {
-        if (listener) listener->onGameserverMsg(frame.head, std::move(message));
+        if (listener) listener->onGameserverMsgOfSize(frame.head, std::move(message), parsedBytes);
     } else {
         if (listener) listener->onDecodeError(frame.head);
     }
@@ -94,12 +96,15 @@ FrameReceiver::Outcome FrameReceiver::parse(ISvrNetEvent* listener) {
             // the unlocked call below.
             if (it != m_prototypes.end()) prototype = it->second.get();
         }
+        bool ready;
         {
             Unlocked unlocked(m_lock);
             deliver(frame, prototype, *m_pool, listener);
+            ready = listener == nullptr || listener->readyForFrames();
         }
         if (m_clearPending) break;
         position += frame.frameLength;
+        if (!ready) break;
     }
     m_parsing = false;
     if (m_clearPending || outcome == Outcome::BadLength) {

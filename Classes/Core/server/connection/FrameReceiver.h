@@ -46,6 +46,8 @@ public:
         BadLength,  // a header with an impossible length; the bytes are dropped
     };
     // The frame loop. `listener` may be null (frames are consumed unheard).
+    // It stops early, leaving the rest in the buffer, when the listener takes
+    // no more frames.
     Outcome parse(ISvrNetEvent* listener);
 
 private:

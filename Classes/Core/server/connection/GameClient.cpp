@@ -4,13 +4,16 @@
 #include <sys/socket.h>
 
 #include "ISvrNetEvent.h"
+#include "NetWakeup.h"
 
-GameClient::GameClient(std::string host, int port, int timeLimit, ISvrNetEvent* listener)
+GameClient::GameClient(std::string host, int port, int timeLimit, ISvrNetEvent* listener,
+                       const NetWakeup* wakeup)
     : CThread(true),
       m_host(std::move(host)),
       m_port(port),
       m_timeLimit(timeLimit),
       m_listener(listener),
+      m_wakeup(wakeup),
       m_receiver(m_lock) {}
 
 GameClient::~GameClient() {
@@ -71,6 +74,9 @@ void GameClient::Run() {
         }
         listener = m_listener;
     }
+    // The network thread starts watching the new descriptor at once: a server
+    // that speaks first is heard without waiting for a cycle.
+    if (ok && m_wakeup) m_wakeup->wake();
     if (listener) listener->onNetConnect(ok);
 }
 
@@ -85,8 +91,15 @@ bool GameClient::knowsAnswer(int cmdId) const {
 }
 
 int GameClient::sendMsg(const char* frame, int length) {
-    Lock lock(m_lock);
-    if (frame == nullptr || !m_send.append(frame, length)) return -1;
+    bool first;
+    {
+        Lock lock(m_lock);
+        first = m_send.empty();
+        if (frame == nullptr || !m_send.append(frame, length)) return -1;
+    }
+    // Frames appended behind one already waiting go out with it: only the
+    // first wakes the network thread.
+    if (first && m_wakeup) m_wakeup->wake();
     return length;
 }
 
@@ -139,6 +152,12 @@ bool GameClient::parseMessage() {
 }
 
 void GameClient::recvMessage() {
+    ISvrNetEvent* listener;
+    {
+        Lock lock(m_lock);
+        listener = m_listener;
+    }
+    if (listener && !listener->readyForFrames()) return;
     recvMsg();
     parseMessage();
 }
@@ -164,6 +183,11 @@ int GameClient::close(bool quiet) {
 bool GameClient::isConnected() const {
     Lock lock(m_lock);
     return m_connected;
+}
+
+int GameClient::descriptor() const {
+    Lock lock(m_lock);
+    return m_connected ? m_socket.fd() : -1;
 }
 
 bool GameClient::isSendable() const {

@@ -9,6 +9,7 @@
 #include "ODSocket.h"
 
 class ISvrNetEvent;
+class NetWakeup;
 namespace google {
 namespace protobuf {
 class MessageLite;
@@ -26,13 +27,18 @@ class MessageLite;
 //   onNetConnect without it;
 // - network thread: recvMsg, parseMessage, recvMessage, sendMessage; every
 //   listener call of the frame loop runs here without the lock;
-// - any thread: sendMsg, registerMessage, relocation, close;
+// - any thread: sendMsg, registerMessage, relocation, close, descriptor;
 // - the owner's thread (main): construction, onConnect, destruction. onConnect
 //   must not be called from the connect thread of the same object.
-// The connection lock (plain, not recursive) guards every field below.
+// The connection lock (plain, not recursive) guards every field below but the
+// wake-up, which is fixed at construction.
+// With a wake-up, the first frame appended to an empty send buffer and a
+// connect that succeeds signal it, so the network thread serves the
+// connection without waiting for its next cycle.
 class GameClient : public CThread {
 public:
-    GameClient(std::string host, int port, int timeLimit, ISvrNetEvent* listener);
+    GameClient(std::string host, int port, int timeLimit, ISvrNetEvent* listener,
+               const NetWakeup* wakeup = nullptr);
     // Stops the connect thread before anything it uses goes; never calls the
     // listener.
     ~GameClient() override;
@@ -56,6 +62,8 @@ public:
     bool recvMsg();
     // The frame loop; a header with an impossible length closes the connection.
     bool parseMessage();
+    // The read and the frame loop, both skipped while the listener takes no
+    // more frames.
     void recvMessage();
 
     // Ends the connection: sends what the buffer holds (without waiting for
@@ -65,6 +73,9 @@ public:
 
     bool isConnected() const;
     bool isSendable() const;
+    // The descriptor to watch for received bytes: -1 while not connected. A
+    // hint only: it may be closed by another thread at any moment.
+    int descriptor() const;
 
 private:
     int flushLocked();
@@ -73,7 +84,8 @@ private:
     std::string m_host;
     int m_port;
     int m_timeLimit;
-    ISvrNetEvent* m_listener;  // not owned
+    ISvrNetEvent* m_listener;         // not owned
+    const NetWakeup* const m_wakeup;  // not owned: the server map's; may be null
     bool m_connected = false;
     bool m_sendable = false;
     ODSocket m_socket;

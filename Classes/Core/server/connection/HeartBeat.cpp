@@ -9,7 +9,7 @@ HeartBeat::~HeartBeat() {
     m_listener = nullptr;
 }
 
-void HeartBeat::onLoop() {
+void HeartBeat::onLoop(bool answersHeld) {
     ISvrNetEvent* listener;
     bool send = false;
     {
@@ -24,7 +24,7 @@ void HeartBeat::onLoop() {
         if (listener) listener->onHeartReq();
         Lock lock(m_lock);
         m_tick = 0;
-        --m_remaining;
+        if (!answersHeld) --m_remaining;
     }
     bool lost = false;
     {

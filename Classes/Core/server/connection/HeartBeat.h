@@ -29,7 +29,12 @@ public:
 
     // One network cycle. The loss report is its very last action, so the
     // listener may destroy the heartbeat from inside it.
-    void onLoop();
+    // `answersHeld`: the link stopped reading during this cycle because its
+    // receive queue was full, so answers may be waiting unread behind it. A
+    // request sent on such a cycle still goes out but does not count as
+    // unanswered: a server is never taken for dead while we are the ones not
+    // listening.
+    void onLoop(bool answersHeld = false);
     bool onRecvAlive();
     void resetTimeOutCount();
     void setVisible(bool active);

@@ -2,6 +2,8 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <cstddef>
+
 #include "MsgHead.h"
 #include "ReceivedMessage.h"
 
@@ -11,4 +13,6 @@
 struct GSMessage {
     MsgHead head;
     ReceivedMessage message;
+    // What the message counts against the receive queue's byte bound.
+    std::size_t bytes = 0;
 };

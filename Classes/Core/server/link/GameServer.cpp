@@ -11,14 +11,18 @@
 #include "HeartBeat.h"
 #include "IGameServerEvent.h"
 #include "Log.h"
+#include "NetWakeup.h"
 #include "Normal.pb.h"
 #include "ProtoUtil.h"
 #include "RecordCopy.h"
 #include "Table.pb.h"
 
 GameServer::GameServer(int serverId, int gameId, std::string host, int port, bool heartbeat,
-                       IGameServerEvent* listener)
-    : m_serverId(serverId), m_gameId(gameId), m_caches(std::make_unique<LinkCaches>()) {
+                       IGameServerEvent* listener, const NetWakeup* wakeup)
+    : m_serverId(serverId),
+      m_gameId(gameId),
+      m_caches(std::make_unique<LinkCaches>()),
+      m_wakeup(wakeup) {
     reLocation(std::move(host), port, heartbeat, listener);
 }
 
@@ -43,7 +47,7 @@ void GameServer::reLocation(std::string host, int port, bool heartbeat,
         m_client->relocation(m_host, m_port, kConnectSeconds, this);
         m_client->SetRunning(true);
     } else {
-        m_client = std::make_unique<GameClient>(m_host, m_port, kConnectSeconds, this);
+        m_client = std::make_unique<GameClient>(m_host, m_port, kConnectSeconds, this, m_wakeup);
         // The network thread may read the first frames of a new connection
         // before the connect thread has reported it; the answer types must be
         // there already, or a server's first push is skipped.
@@ -63,7 +67,26 @@ void GameServer::onClose() {
 
 void GameServer::parseBufferMessage() {
     m_client->recvMessage();
-    if (auto beat = currentHeartbeat()) beat->onLoop();
+    bool held = m_heldBack.exchange(false);
+    if (auto beat = currentHeartbeat()) beat->onLoop(held);
+}
+
+void GameServer::recvBufferMessage() {
+    m_client->recvMessage();
+}
+
+int GameServer::pollDescriptor() const {
+    return m_full ? -1 : m_client->descriptor();
+}
+
+bool GameServer::readyForFrames() {
+    if (!m_full) return true;
+    // Announced before looking again: either the main thread's take sees the
+    // announcement and wakes us, or we see its take here.
+    m_wakeOnDrain = true;
+    if (!m_full) return true;
+    m_heldBack = true;
+    return false;
 }
 
 void GameServer::sendBufferMessage() {
@@ -71,13 +94,25 @@ void GameServer::sendBufferMessage() {
 }
 
 void GameServer::onGameserverMsg(MsgHead head, ReceivedMessage message) {
+    // Not from the frame loop: the size is found here (the frame's length
+    // says nothing of what a gzip body inflated to).
+    std::size_t bodyBytes = 0;
+    if (message && head.isGzip())
+        bodyBytes = message->ByteSizeLong();
+    else if (head.length > static_cast<uint32_t>(MsgHead::kSize))
+        bodyBytes = head.length - static_cast<uint32_t>(MsgHead::kSize);
+    onGameserverMsgOfSize(head, std::move(message), bodyBytes);
+}
+
+void GameServer::onGameserverMsgOfSize(MsgHead head, ReceivedMessage message,
+                                       std::size_t bodyBytes) {
     engine::log("recv message %d", head.cmdId);
     if (head.cmdId == kHeartbeatCmd) {
         if (auto beat = currentHeartbeat()) beat->onRecvAlive();
         return;
     }
     if (!message) engine::log("do not regist message:%d", head.cmdId);
-    push(GSMessage{head, std::move(message)});
+    push(GSMessage{head, std::move(message)}, bodyBytes);
 }
 
 void GameServer::onDecodeError(MsgHead head) {
@@ -106,7 +141,8 @@ void GameServer::onError(MsgHead head, const char* body, int bodyLength) {
     auto error = std::make_unique<tutorial::ErrorMes>();
     // Whatever parses is kept; a bad body still reaches the error path.
     error->ParsePartialFromArray(body, bodyLength);
-    push(GSMessage{head, std::move(error)});
+    std::size_t bodyBytes = static_cast<std::size_t>(bodyLength > 0 ? bodyLength : 0);
+    push(GSMessage{head, std::move(error)}, bodyBytes);
 }
 
 void GameServer::onHeartReq() {
@@ -117,12 +153,7 @@ void GameServer::onHeartReq() {
 
 void GameServer::onServerUpdate() {
     GSMessage next;
-    {
-        Lock lock(m_queueLock);
-        if (m_queue.empty()) return;
-        next = std::move(m_queue.front());
-        m_queue.pop_front();
-    }
+    if (!pop(next)) return;
     parseMessage(next.head, next.message.get());
 }
 
@@ -196,9 +227,47 @@ bool GameServer::sendMsg(const char* frame, int length) {
     return m_client->sendMsg(frame, length) == length;
 }
 
-void GameServer::push(GSMessage message) {
+void GameServer::push(GSMessage message, std::size_t bodyBytes) {
+    message.bytes = kMessageCost + bodyBytes;
     Lock lock(m_queueLock);
+    m_queueBytesHeld += message.bytes;
     m_queue.push_back(std::move(message));
+    updateFullLocked();
+}
+
+bool GameServer::pop(GSMessage& out) {
+    {
+        Lock lock(m_queueLock);
+        if (m_queue.empty()) return false;
+        out = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_queueBytesHeld -= out.bytes;
+        updateFullLocked();
+        if (m_full) return true;
+    }
+    if (m_wakeOnDrain.exchange(false) && m_wakeup) m_wakeup->wake();
+    return true;
+}
+
+void GameServer::updateFullLocked() {
+    m_full = m_queue.size() >= m_boundMessages || m_queueBytesHeld >= m_boundBytes;
+}
+
+void GameServer::setQueueBound(std::size_t messages, std::size_t bytes) {
+    Lock lock(m_queueLock);
+    m_boundMessages = messages > 0 ? messages : 1;
+    m_boundBytes = bytes > 0 ? bytes : 1;
+    updateFullLocked();
+}
+
+std::size_t GameServer::queuedMessages() const {
+    Lock lock(m_queueLock);
+    return m_queue.size();
+}
+
+std::size_t GameServer::queuedBytes() const {
+    Lock lock(m_queueLock);
+    return m_queueBytesHeld;
 }
 
 std::shared_ptr<HeartBeat> GameServer::startHeartbeat() {

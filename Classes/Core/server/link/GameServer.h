@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ class GameClient;
 class HeartBeat;
 class IGameServerEvent;
 class LinkCaches;
+class NetWakeup;
 namespace tutorial {
 class Ans_TablePlayerInfo;
 }
@@ -26,13 +28,23 @@ class Ans_TablePlayerInfo;
 // message the connection parsed, as it was handed over; once per frame the main
 // thread takes at most one and dispatches it by command id.
 //
+// The receive queue is bounded in messages and in bytes (the parsed bodies'
+// size plus a fixed cost per message). Once it holds either bound the link
+// takes no more frames: the connection stops reading, the rest waits in its
+// buffer and in TCP, in order, and the server is slowed down rather than our
+// memory filled. The network thread is woken when the main thread has taken
+// a message off a queue that made it stop. Cycles during which the link held
+// back do not count heartbeat requests as unanswered.
+//
 // Threads:
-// - network thread: parseBufferMessage, sendBufferMessage, and every listener
-//   call but onNetConnect; it pushes onto the receive queue;
+// - network thread: parseBufferMessage, recvBufferMessage, sendBufferMessage,
+//   pollDescriptor, and every listener call but onNetConnect; it pushes onto
+//   the receive queue;
 // - connect thread: onNetConnect (registers the prototypes, tells the
 //   listener, starts the heartbeat);
 // - main thread: construction, reLocation, onClose, onServerUpdate,
-//   parseMessage, requests, destruction.
+//   parseMessage, requests, setQueueBound, destruction;
+// - any thread: queuedMessages, queuedBytes.
 // The queue lock guards the receive queue for one push or one pop; the
 // heartbeat lock guards only which heartbeat is current (each heartbeat has its
 // own lock for its counters). Neither is held across a call into another object.
@@ -42,9 +54,17 @@ class GameServer : public IGameServer, public ISvrNetEvent {
 public:
     static constexpr int kConnectSeconds = 15;
     static constexpr int kHeartbeatCmd = Cmd::kHeartBeat;
+    // About eight seconds of answers at one a frame; a burst longer than
+    // that waits in TCP.
+    static constexpr std::size_t kQueueMessages = 512;
+    static constexpr std::size_t kQueueBytes = 8u << 20;
+    // Counted for every queued message besides its body.
+    static constexpr std::size_t kMessageCost = 64;
 
+    // `wakeup` (not owned; the server map's, outliving the link; may be null)
+    // is signalled when the network thread should serve this link at once.
     GameServer(int serverId, int gameId, std::string host, int port, bool heartbeat,
-               IGameServerEvent* listener);
+               IGameServerEvent* listener, const NetWakeup* wakeup = nullptr);
     virtual ~GameServer();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
@@ -65,17 +85,33 @@ public:
     // Closes the connection quietly and ends the heartbeat; the link stays.
     void onClose();
 
-    // Network-thread steps.
+    // Network-thread steps. parseBufferMessage is a whole cycle's receive
+    // step: the connection's read and frame loop, then the heartbeat's tick.
+    // recvBufferMessage is the same read and frame loop alone, for a wake-up
+    // between cycles, which never ticks the heartbeat.
     void parseBufferMessage();
+    void recvBufferMessage();
     void sendBufferMessage();
+    // The descriptor the network thread waits on for this link: -1 while the
+    // link takes no frames or has no connection.
+    int pollDescriptor() const;
+
+    // The bound of the receive queue (main thread, before traffic; tests set
+    // a small one).
+    void setQueueBound(std::size_t messages, std::size_t bytes);
+    std::size_t queuedMessages() const;
+    std::size_t queuedBytes() const;
 
     // ISvrNetEvent.
     void onGameserverMsg(MsgHead head, ReceivedMessage message) override;
+    void onGameserverMsgOfSize(MsgHead head, ReceivedMessage message,
+                               std::size_t bodyBytes) override;
     void onDecodeError(MsgHead head) override;
     void onNetConnect(bool ok) override;
     void onNetClose() override;
     void onError(MsgHead head, const char* body, int bodyLength) override;
     void onHeartReq() override;
+    bool readyForFrames() override;
 
     // Main-thread dispatch of at most one queued message.
     void onServerUpdate();
@@ -231,7 +267,12 @@ private:
     // no body (flags 1).
     bool sendRequest(int extra, int cmdId, const google::protobuf::MessageLite& body);
     bool sendEmpty(int extra, int cmdId);
-    void push(GSMessage message);
+    // `bodyBytes`: what the message counts against the byte bound, besides
+    // its fixed cost.
+    void push(GSMessage message, std::size_t bodyBytes);
+    // Main thread: the first queued message, or false when there is none.
+    bool pop(GSMessage& out);
+    void updateFullLocked();
     std::shared_ptr<HeartBeat> startHeartbeat();
     std::shared_ptr<HeartBeat> currentHeartbeat() const;
     std::shared_ptr<HeartBeat> endHeartbeat();
@@ -244,6 +285,7 @@ private:
     std::atomic<IGameServerEvent*> m_listener{nullptr};  // not owned: the game manager
     ITableEvent* m_table = nullptr;                      // not owned: the table; main thread
     std::unique_ptr<LinkCaches> m_caches;                // main thread
+    const NetWakeup* const m_wakeup;
     std::unique_ptr<GameClient> m_client;
 
     mutable MyMutex m_heartbeatLock;
@@ -251,6 +293,16 @@ private:
     // while another thread ends it.
     std::shared_ptr<HeartBeat> m_heartbeat;
 
-    MyMutex m_queueLock;
-    std::deque<GSMessage> m_queue;
+    mutable MyMutex m_queueLock;
+    std::deque<GSMessage> m_queue;                 // queue lock
+    std::size_t m_queueBytesHeld = 0;              // queue lock
+    std::size_t m_boundMessages = kQueueMessages;  // queue lock
+    std::size_t m_boundBytes = kQueueBytes;        // queue lock
+    // Written under the queue lock, read without it by the network thread.
+    std::atomic<bool> m_full{false};
+    // Set by the network thread when it found the queue full: the next take
+    // off the queue wakes it.
+    std::atomic<bool> m_wakeOnDrain{false};
+    // Network thread: the link held back since the last heartbeat tick.
+    std::atomic<bool> m_heldBack{false};
 };

@@ -1,5 +1,11 @@
 #include "GameServerManager.h"
 
+#include <poll.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "GameServer.h"
 
 GameServerManager::GameServerManager(std::chrono::milliseconds cycle)
@@ -25,7 +31,7 @@ void GameServerManager::addGameServer(int serverId, int gameId, std::string host
         return;
     }
     m_servers.emplace(key, std::make_unique<GameServer>(serverId, gameId, std::move(host), port,
-                                                        heartbeat, listener));
+                                                        heartbeat, listener, &m_wakeup));
 }
 
 GameServer* GameServerManager::getGameServer(int serverId, int gameId) {
@@ -77,19 +83,57 @@ void GameServerManager::startNetworkThread() {
 }
 
 void GameServerManager::setVisible(bool run) {
-    std::lock_guard<std::mutex> lock(m_sleepMutex);
-    m_run = run;
-    m_wake.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_sleepMutex);
+        m_run = run;
+        m_wake.notify_all();
+    }
+    m_wakeup.wake();
 }
 
 void GameServerManager::Run() {
+    using Clock = std::chrono::steady_clock;
     m_started = true;
     while (m_run && IsRunning()) {
         loopGameServer();
-        std::unique_lock<std::mutex> lock(m_sleepMutex);
-        m_wake.wait_for(lock, m_cycle, [this] { return !m_run || !IsRunning(); });
+        // The period stays the cycle plus the cycle's own work, as the
+        // heartbeat's cadence expects.
+        Clock::time_point cycleEnd = Clock::now() + m_cycle;
+        for (;;) {
+            Clock::duration left = cycleEnd - Clock::now();
+            if (left <= Clock::duration::zero() || !m_run || !IsRunning()) break;
+            if (waitForWork(left)) wakeGameServer();
+        }
     }
     m_started = false;
+}
+
+bool GameServerManager::waitForWork(std::chrono::steady_clock::duration left) {
+    if (m_wakeup.fd() == -1) {
+        std::unique_lock<std::mutex> lock(m_sleepMutex);
+        m_wake.wait_for(lock, left, [this] { return !m_run || !IsRunning(); });
+        return false;
+    }
+    // Gathered afresh for every wait: links come and go, connect and fill
+    // their queues. A descriptor closed meanwhile only wakes us once more.
+    std::vector<pollfd> watched;
+    watched.push_back(pollfd{m_wakeup.fd(), POLLIN, 0});
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mapLock);
+        for (const auto& entry : m_servers) {
+            int fd = entry.second->pollDescriptor();
+            if (fd != -1) watched.push_back(pollfd{fd, POLLIN, 0});
+        }
+    }
+    // Rounded up: a wait of no time would spin through the last millisecond.
+    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      left + std::chrono::milliseconds(1) - std::chrono::nanoseconds(1))
+                      .count();
+    int timeout = static_cast<int>(std::min<long long>(millis, INT_MAX));
+    int rc = ::poll(watched.data(), static_cast<nfds_t>(watched.size()), timeout);
+    if (rc <= 0) return false;
+    if (watched[0].revents != 0) m_wakeup.drain();
+    return true;
 }
 
 template <class Step>
@@ -111,6 +155,13 @@ void GameServerManager::walk(Step step) {
 void GameServerManager::loopGameServer() {
     walk([](GameServer& link) {
         link.parseBufferMessage();
+        link.sendBufferMessage();
+    });
+}
+
+void GameServerManager::wakeGameServer() {
+    walk([](GameServer& link) {
+        link.recvBufferMessage();
         link.sendBufferMessage();
     });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CThread.h"
+#include "NetWakeup.h"
 #include "ServerKey.h"
 
 class GameServer;
@@ -19,6 +20,13 @@ class IGameServerEvent;
 // thread that serves all connections once per cycle (100 ms by default); and
 // offers the main-thread pump through which each link delivers at most one
 // message per frame.
+//
+// Between two cycles the network thread does not sleep blind: it waits on the
+// links' sockets and on a wake-up for the rest of the cycle's time. Received
+// bytes, a request appended to an empty send buffer, a connection that came
+// up or a queue drained below its bound make it serve every link at once
+// (each link's receive step, then its send step) without ticking the
+// heartbeats: only the whole cycles, one per period, count for them.
 //
 // Threads and the map lock: the network cycle and the pump each hold the map
 // lock for their whole walk, so a dispatch never overlaps a network cycle.
@@ -53,7 +61,10 @@ public:
     void setVisible(bool run);
 
     void Run() override;
+    // One whole cycle: each link's receive step, heartbeat tick, send step.
     void loopGameServer();
+    // Serving between cycles: each link's receive and send steps, no tick.
+    void wakeGameServer();
     void onGameServerUpdate();
 
 private:
@@ -63,12 +74,18 @@ private:
     // Takes removed links out of the map's hands: kept until the walk ends
     // when one is running, otherwise handed back to be destroyed unlocked.
     void retire(Links& removed);
+    // Waits at most `left` for a socket or the wake-up; answers whether one
+    // of them asks to be served.
+    bool waitForWork(std::chrono::steady_clock::duration left);
 
     const std::chrono::milliseconds m_cycle;
     std::atomic<bool> m_run{true};
     std::atomic<bool> m_started{false};
+    // The fallback wait, for when the wake-up has no descriptor.
     std::mutex m_sleepMutex;
     std::condition_variable m_wake;
+    // Before the links: every link holds it until it goes.
+    NetWakeup m_wakeup;
 
     std::recursive_mutex m_mapLock;
     std::map<ServerKey, std::unique_ptr<GameServer>> m_servers;
