@@ -78,7 +78,7 @@ public:
     // IGameServerEvent.
     void onLoginRet(int extra, int serverId, LoginRet) override;
     void onUserGameInfo(int serverId, UserInfo) override;
-    void onTableList(int, TableList) override;
+    void onTableList(int, const TableList&) override;
     void onPushDialogBox(int, PushMsg) override;
     void onConnect(int serverId, bool ok) override;
     void onNetClose(int serverId) override;
