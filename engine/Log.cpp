@@ -27,19 +27,18 @@ LogSink& currentSink() {
     return sink;
 }
 
-// Formats into line[0, line.size()) the way vsnprintf would, when every
-// conversion is a bare %d, %i, %u, %s, %c or %% and the line fits: most lines
-// are made of those, and one pass by hand costs a fraction of the C library's
-// formatting. False otherwise (a flag, a width, a length, another conversion,
-// a longer line): the caller formats with vsnprintf from its own copy of the
-// arguments.
-bool formatPlain(std::string& line, const char* format, va_list args) {
-    char* const begin = &line[0];
-    char* out = begin;
-    char* const end = begin + line.size();
+// Formats into out[0, capacity) the way vsnprintf would and answers the
+// length, when every conversion is a bare %d, %i, %u, %s, %c or %% and the
+// line fits: most lines are made of those, and one pass by hand costs a
+// fraction of the C library's formatting. -1 otherwise (a flag, a width, a
+// length, another conversion, a longer line): the caller formats with
+// vsnprintf, from the first argument again.
+int formatPlain(char* out, size_t capacity, const char* format, va_list args) {
+    char* const begin = out;
+    char* const end = out + capacity;
     for (const char* f = format; *f != '\0'; ++f) {
         if (*f != '%') {
-            if (out == end) return false;
+            if (out == end) return -1;
             *out++ = *f;
             continue;
         }
@@ -47,13 +46,13 @@ bool formatPlain(std::string& line, const char* format, va_list args) {
             case 'd':
             case 'i': {
                 std::to_chars_result r = std::to_chars(out, end, va_arg(args, int));
-                if (r.ec != std::errc()) return false;
+                if (r.ec != std::errc()) return -1;
                 out = r.ptr;
                 break;
             }
             case 'u': {
                 std::to_chars_result r = std::to_chars(out, end, va_arg(args, unsigned));
-                if (r.ec != std::errc()) return false;
+                if (r.ec != std::errc()) return -1;
                 out = r.ptr;
                 break;
             }
@@ -61,25 +60,24 @@ bool formatPlain(std::string& line, const char* format, va_list args) {
                 const char* text = va_arg(args, const char*);
                 if (text == nullptr) text = "(null)";
                 for (; *text != '\0'; ++text) {
-                    if (out == end) return false;
+                    if (out == end) return -1;
                     *out++ = *text;
                 }
                 break;
             }
             case 'c':
-                if (out == end) return false;
+                if (out == end) return -1;
                 *out++ = static_cast<char>(va_arg(args, int));
                 break;
             case '%':
-                if (out == end) return false;
+                if (out == end) return -1;
                 *out++ = '%';
                 break;
             default:
-                return false;
+                return -1;
         }
     }
-    line.resize(static_cast<size_t>(out - begin));
-    return true;
+    return static_cast<int>(out - begin);
 }
 
 void formatPrintf(std::string& line, const char* format, va_list args) {
@@ -109,15 +107,21 @@ void log(const char* format, ...) {
     // not recursive), so the buffer is never formatted into while a sink
     // reads it.
     thread_local std::string line;
-    if (line.capacity() < kLineGuess) line.reserve(kLineGuess);
-    line.resize(line.capacity());
+    char plain[kLineGuess];
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    if (!formatPlain(line, format, args)) formatPrintf(line, format, again);
-    va_end(again);
+    const int n = formatPlain(plain, sizeof plain, format, args);
     va_end(args);
+    if (n >= 0) {
+        line.assign(plain, static_cast<size_t>(n));
+    } else {
+        // The arguments again from the start (cheaper than a copy kept for
+        // the rare line that needs them).
+        if (line.capacity() < kLineGuess) line.reserve(kLineGuess);
+        va_start(args, format);
+        formatPrintf(line, format, args);
+        va_end(args);
+    }
 
     std::lock_guard<std::mutex> guard(sinkMutex());
     if (currentSink()) {
