@@ -53,7 +53,8 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Operations outside the interfaces.
+    // Operations outside the interfaces (the facade's own init stays callable).
+    using IGameManager::init;
     void init(int gameId, PlatUserInfo* user);
     void onGameUpdate();
     void pushManagerMsg(ManagerMessage message);
