@@ -9,14 +9,20 @@ namespace engine {
 // to standard error. Safe to call from any thread.
 //
 // The text is formatted only when a line is taken (isLogEnabled()), once, into
-// the one buffer the sink receives; while logging is off a call costs one
-// atomic load and formats nothing.
+// a buffer of the calling thread that serves its next lines too (no
+// allocation per line), which the sink receives; while logging is off a call
+// costs one atomic load and formats nothing.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Replaces where log lines go (tests read them); an empty sink restores the
 // default. Answers the sink that was in place.
 using LogSink = std::function<void(const std::string& line)>;
 LogSink setLogSink(LogSink sink);
+
+// Runs `step` under the lock the sink is called under, so that it never
+// overlaps a line: a sink that keeps lines in a buffer writes them out this
+// way from another thread. `step` must not log.
+void underLogLock(const std::function<void()>& step);
 
 // Whether log lines are taken at all (on at start). Off, every log() call is
 // dropped before its text is formatted; callers that build costly arguments

@@ -2,8 +2,10 @@
 # Measures the desktop host against the local server on loopback (build first
 # with the README's run or test command):
 #   - the time from the host's start to the lobby, and what of it is beyond the
-#     designed waits (the loading animation plays 1.3 s before the
-#     configuration is asked for);
+#     designed waits (the loading animation's first movement plays before the
+#     configuration is asked for: its duration in the asset over the speed the
+#     loading screen plays it at, 1.3 s at 1.3, so 1.0 s);
+#   - the time from the lobby on stage to its room list;
 #   - the library's own peak memory in the lobby: the host's peak resident
 #     memory less that of an idle Java VM with the same options (the host with
 #     --java-only), and the peak of a run with the in-process host;
@@ -31,25 +33,33 @@ http_port=$(sed -E 's/.*http 127\.0\.0\.1:([0-9]+).*/\1/' <<<"$ready")
 mkdir -p "$work/assets"
 sed "s/127\.0\.0\.1:8080/127.0.0.1:$http_port/g" assets/game_config.xml >"$work/assets/game_config.xml"
 
+# The designed wait, in ms: the first movement of the loading animation, as
+# long as the asset says, at the loading screen's speed.
+movement_s=$(grep -o '"duration": *[0-9.]*' assets/Animation/GameLoading.ExportJson | head -1 | grep -o '[0-9.]*$')
+speed=$(grep -o 'kArmatureSpeed = [0-9.]*' Classes/App/screens/LoadingScene.cpp | grep -o '[0-9.]*$')
+[ -n "$movement_s" ] && [ -n "$speed" ] || { echo "the loading animation's duration or speed is not found"; exit 1; }
+wait_ms=$(awk -v d="$movement_s" -v s="$speed" 'BEGIN { printf "%d", d / s * 1000 + 0.5 }')
+
 kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # One host run: its commands come from a pipe that stays open until the end,
 # its lines are read as they come. Prints "ms_host_up ms_to_lobby peak_kib
-# cpu_percent" (the host is up once its Java VM, if any, runs).
+# cpu_percent ms_lobby_to_rooms" (the host is up once its Java VM, if any,
+# runs).
 measure() { # extra host arguments...
   local data="$work/data-$RANDOM"
   mkdir -p "$data"
   coproc HOST { exec "$host" --timestamps --assets "$work/assets" --writable "$data" "$@" \
     2>"$data/stderr"; }
-  local pid=$HOST_PID out=${HOST[0]} in=${HOST[1]} line lobby="" up=""
+  local pid=$HOST_PID out=${HOST[0]} in=${HOST[1]} line lobby="" up="" rooms=""
   pids+=("$pid")
   stamp() { local t=${1%%ms *}; echo "${t#+}"; }
   while read -r line <&"$out"; do
     case "$line" in
       *"host: started"*) up=$(stamp "$line") ;;
       *"screen: lobby"*) lobby=$(stamp "$line") ;;
-      *"rooms: "*) break ;;  # the last answer of the start-up has been shown
+      *"rooms: "*) rooms=$(stamp "$line"); break ;;  # the last answer of the start-up
     esac
   done
   sleep 2  # the lobby settles: the start-up answers are one a frame
@@ -60,7 +70,7 @@ measure() { # extra host arguments...
   echo quit >&"$in"
   wait "$pid" || true
   awk -v u="$up" -v l="$lobby" -v h="$hwm" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
-    'BEGIN { printf "%s %s %s %.2f\n", u, l, h, 100.0 * t / hz / 5 }'
+    -v r="$rooms" 'BEGIN { printf "%s %s %s %.2f %d\n", u, l, h, 100.0 * t / hz / 5, r - l }'
 }
 
 idle_java_kib() {
@@ -75,15 +85,16 @@ idle_java_kib() {
   echo "$hwm"
 }
 
-read -r java_up java_ms java_kib java_cpu < <(measure)
+read -r java_up java_ms java_kib java_cpu java_rooms < <(measure)
 idle_kib=$(idle_java_kib)
-read -r inproc_up inproc_ms inproc_kib inproc_cpu < <(measure --in-process)
+read -r inproc_up inproc_ms inproc_kib inproc_cpu inproc_rooms < <(measure --in-process)
 
 awk -v ju="$java_up" -v jm="$java_ms" -v jk="$java_kib" -v jc="$java_cpu" -v ik="$idle_kib" \
-    -v pu="$inproc_up" -v pm="$inproc_ms" -v pk="$inproc_kib" -v pc="$inproc_cpu" 'BEGIN {
-  wait = 1300
+    -v pu="$inproc_up" -v pm="$inproc_ms" -v pk="$inproc_kib" -v pc="$inproc_cpu" \
+    -v jr="$java_rooms" -v pr="$inproc_rooms" -v wait="$wait_ms" 'BEGIN {
   printf "start to lobby, Java host:       %5d ms = %d ms Java VM start + %d ms designed wait + %d ms beyond (goal < 300)\n", jm, ju, wait, jm - ju - wait
   printf "start to lobby, in-process host: %5d ms = %d ms host start + %d ms designed wait + %d ms beyond\n", pm, pu, wait, pm - pu - wait
+  printf "lobby to its room list: Java host %d ms, in-process host %d ms\n", jr, pr
   printf "peak memory, Java host:          %6.1f MB; idle Java VM, same options: %.1f MB\n", jk / 1024, ik / 1024
   printf "library in the lobby (Java host less idle VM): %.1f MB (goal < 30)\n", (jk - ik) / 1024
   printf "whole in-process host in the lobby:            %.1f MB\n", pk / 1024

@@ -1,7 +1,8 @@
-// The rules engine next to a plain breadth-first search (the reference search of the rules
-// tests) on the same boards, timed in the same loop, interleaved, so that drift of the machine
-// touches both alike. Each benchmark reports the engine's time (manual time) and the counter
-// x_bfs: the engine's time per call over the search's time per search of the same pieces.
+// The rules engine next to a breadth-first search of the same moves (the reference search of
+// the rules tests, with its tables built once and nothing allocated per search) on the same
+// boards, timed in the same loop, interleaved, so that drift of the machine touches both alike.
+// Each benchmark reports the engine's time (manual time) and the counter x_bfs: the engine's
+// time per call over the search's time per search of the same pieces; the goal is below 3.
 //
 // Arguments: the kind of board (0 nearly empty, 1 mid-game, 2 crowded) and which pieces move
 // (0 every movable own piece, 1 the engineers only, whose railway search is the costly part).
@@ -15,6 +16,7 @@
 #include "CChessLogic.h"
 #include "ChessSideColors.h"
 #include "ReferenceRules.h"
+#include "TableReach.h"
 
 namespace {
 
@@ -82,6 +84,16 @@ void sideBySide(benchmark::State& state, int callsPerPiece, Engine engine) {
     const std::vector<BenchBoard> set = makeBoards(kind, state.range(1) != 0);
     const int own = chessSideColors().mine;
     CChessLogic rules;
+    reference::TableReach search;
+    for (const BenchBoard& b : set) {
+        for (const ChessPoint& m : b.movers) {
+            if (search.reach(b.cells, {m.x, m.y}, own).length !=
+                reference::reach(b.cells, {m.x, m.y}, own).length) {
+                state.SkipWithError("the table search disagrees with the reference search");
+                return;
+            }
+        }
+    }
     double engineSeconds = 0;
     double searchSeconds = 0;
     int64_t pieces = 0;
@@ -95,7 +107,7 @@ void sideBySide(benchmark::State& state, int callsPerPiece, Engine engine) {
         const Clock::time_point middle = Clock::now();
         for (const BenchBoard& b : set) {
             for (const ChessPoint& m : b.movers) {
-                benchmark::DoNotOptimize(reference::reach(b.cells, {m.x, m.y}, own));
+                benchmark::DoNotOptimize(&search.reach(b.cells, {m.x, m.y}, own));
                 ++pieces;
             }
         }

@@ -19,8 +19,8 @@
 #include "IGameServerEvent.h"
 #include "Log.h"
 #include "LoopbackLogin.h"
+#include "ManagerBodies.h"
 #include "MainThread.h"
-#include "Room.pb.h"
 #include "TestEnv.h"
 #include "TestFrame.h"
 #include "TestGameServer.h"
@@ -32,17 +32,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // The player counts of 20 scenes: the answer of the request both paths send.
-std::string playerCounts() {
-    tutorial::Ans_GetPlayerNum m;
-    for (int i = 0; i < 20; ++i) {
-        m.add_senceids(i + 1);
-        m.add_nums(1000 + i);
-    }
-    return m.SerializeAsString();
-}
-
 void servePlayerCounts(TestGameServer& server) {
-    std::string body = playerCounts();
+    std::string body = playerCountsBody(20);
     server.answer(216, [body](const TestFrame&) {
         return std::vector<std::string>{TestFrame::answer(216, body)};
     });

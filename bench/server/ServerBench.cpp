@@ -1,34 +1,46 @@
-// The received path against bare parsing of the same bodies, and the
-// main-thread pump's per-frame cost.
+// The received road against bare parsing of the same bodies, and the
+// main-thread pump's per-frame cost, both ending in the real game manager.
 //
 // ReceivedPath/*: one burst of frames, as one read would bring it, from the
-// bytes in the receive buffer to the messages queued on the product's own
-// server link (frame loop, parse into a new message, "recv message" log line,
-// queue). Each iteration also times the reference on the same bodies: a bare
-// ParseFromArray for plain frames, inflate + ParseFromArray for gzip frames.
-// The counter vs_bare is our throughput over the reference's (1.0 = as fast as
-// bare parsing). The queue is drained between timings (not timed) and every
-// frame is checked delivered.
+// bytes in the receive buffer to the screens' event: the frame loop, the parse
+// into a pooled message, the "recv message" line, the receive queue, then one
+// pump pass per frame (the "parse message" line, the command table, the
+// answer handler, its record) into the game manager, which caches the record
+// and fires its event to a listening screen. The reference, timed in the same
+// iteration, parses the same bodies into one reused message per body (gzip
+// bodies: inflate + parse). The counter vs_bare is the reference's time over
+// ours (1.0 = as fast as bare parsing; the goal is at least 0.5). Every frame
+// is checked to have fired its event.
 //
-// Pump*: one main-thread pass over a link, idle and with one queued 4 KB
-// answer to dispatch (the time includes freeing it).
+// The road is timed twice per iteration, with the engine's log off and on (on
+// as the desktop host keeps it: into a file): vs_bare is the figure with the
+// log off (the manual time), vs_bare_logged with it on, and logged_vs_off the
+// time with the log on over the time with it off (the goal is below 1.10).
+//
+// Pump*: one main-thread pass over the game manager's links, idle and with
+// one queued 4 KB ranking to dispatch into the manager's cache (the time
+// includes freeing the message back to its pool; the log on, into a file).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "FrameReceiver.h"
+#include "GameManager.h"
 #include "GameServer.h"
-#include "GameServerManager.h"
+#include "IGameEvent.h"
 #include "Log.h"
-#include "MessagePool.h"
+#include "LogFile.h"
+#include "ManagerBodies.h"
 #include "MyMutex.h"
-#include "Normal.pb.h"
 #include "ProtoUtil.h"
 #include "Rank.pb.h"
 #include "TestFrame.h"
@@ -39,8 +51,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kNormalCmd = 101;
-constexpr int kCoinRankCmd = 100022;
 // What one read brings at most: the receive buffer, less a little.
 constexpr size_t kBurstBytes = 60000;
 
@@ -48,6 +58,18 @@ struct Body {
     int cmdId;
     std::string bytes;
 };
+
+// Answers of the lobby's every day, each with its cache and event: the
+// players per scene, the own profile, a room's 20 tables.
+std::vector<Body> typicalBodies() {
+    return {{Cmd::kScenePlayerNum, playerCountsBody(20)},
+            {Cmd::kUserinfo, userBody("player", 50000)},
+            {Cmd::kTableList, tableListBody(7, 1, 20)}};
+}
+
+std::vector<Body> tableList1000() {
+    return {{Cmd::kTableList, tableListBody(7, 1, 1000)}};
+}
 
 void addRow(rank::Rsp_CoinRankList& ranks) {
     int i = ranks.msg_size();
@@ -67,21 +89,8 @@ rank::Rsp_CoinRankList coinRanking(size_t atLeastBytes) {
     return ranks;
 }
 
-// Typical answers: a short result and a 20-row ranking.
-std::vector<Body> typicalBodies() {
-    tutorial::Ans_NormalReturn normal;
-    normal.set_retcode(0);
-    normal.set_retmsg("success");
-    rank::Rsp_CoinRankList ranks;
-    while (ranks.msg_size() < 20) addRow(ranks);
-    return {{kNormalCmd, normal.SerializeAsString()}, {kCoinRankCmd, ranks.SerializeAsString()}};
-}
-
-std::vector<Body> bigRanking() {
-    return {{kCoinRankCmd, coinRanking(16 * 1024).SerializeAsString()}};
-}
-
-// The bodies repeated, as whole frames, for as many as fit in one read.
+// The bodies repeated, as whole frames, for as many as fit in one read (at
+// least one frame).
 struct Burst {
     std::string wire;
     std::vector<const Body*> order;    // the body of each frame
@@ -95,76 +104,102 @@ Burst makeBurst(const std::vector<Body>& bodies, bool gzip) {
         for (size_t i = 0; i < bodies.size(); ++i) {
             std::string f = gzip ? TestFrame::gzipAnswer(bodies[i].cmdId, bodies[i].bytes)
                                  : TestFrame::answer(bodies[i].cmdId, bodies[i].bytes);
-            if (burst.wire.size() + f.size() > kBurstBytes) return burst;
+            if (!burst.order.empty() && burst.wire.size() + f.size() > kBurstBytes) return burst;
             burst.wire += f;
             burst.order.push_back(&bodies[i]);
         }
     }
 }
 
-// Engine log lines are counted, not written: the dispatches tell which frames
-// reached the main thread.
-class LogCounter {
-public:
-    LogCounter() {
-        m_previous = engine::setLogSink([this](const std::string& line) {
-            if (line.compare(0, 14, "parse message ") == 0) ++m_dispatched;
-        });
+// A screen that counts the manager's events.
+struct CountingScreen : IGameEvent {
+    void onGameEvent(int, int, void* data) override {
+        benchmark::DoNotOptimize(data);
+        ++events;
     }
-    ~LogCounter() { engine::setLogSink(std::move(m_previous)); }
-    long dispatched() const { return m_dispatched; }
-
-private:
-    std::atomic<long> m_dispatched{0};
-    engine::LogSink m_previous;
+    long events = 0;
 };
 
-// One link that never connects (nothing listens on port 1 of 127.0.0.1), so
-// only the benchmark feeds it.
-struct LinkFixture {
-    LinkFixture() {
-        map.addGameServer(1, 1, "127.0.0.1", 1, false, nullptr);
-        link = map.getGameServer(1, 1);
+// The log as the desktop host keeps it: on, into a file (the benchmark may
+// switch it off and on again around what it times).
+class ProductLog {
+public:
+    ProductLog() {
+        const char* dir = std::getenv("TMPDIR");
+        m_path = std::string(dir ? dir : "/tmp") + "/junqi-bench-" + std::to_string(::getpid()) +
+                 ".log";
+        m_file.open(m_path);
     }
-    LogCounter log;  // before the map: outlives the link's last lines
-    GameServerManager map;
+    ~ProductLog() {
+        engine::setLogEnabled(true);
+        m_file.close();
+        ::unlink(m_path.c_str());
+    }
+    void flush() { m_file.flush(); }
+
+private:
+    std::string m_path;
+    engine::LogFile m_file;
+};
+
+// The game manager with one link that never connects (nothing listens on
+// port 1 of 127.0.0.1), so only the benchmark feeds it; its connect failure
+// waits in the manager's queue, which the pump never reads. The receiver
+// stands for the link's connection and knows every answer type it knows.
+struct ManagerFixture {
+    ManagerFixture() : receiver(lock) {
+        manager.addListener(&screen);
+        manager.serverManager().addGameServer(1, 7, "127.0.0.1", 1, false, &manager);
+        link = manager.serverManager().getGameServer(1, 7);
+        for (int cmdId : CommandTable::registrationList())
+            receiver.registerMessage(cmdId, CommandTable::newAnswer(cmdId).release());
+    }
+    ~ManagerFixture() { manager.removeListener(&screen); }
+    void pump() { manager.serverManager().onGameServerUpdate(); }
+
+    CountingScreen screen;
+    GameManager manager;
     GameServer* link;
+    MyMutex lock;
+    FrameReceiver receiver;
 };
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// With `logging` off no line is formatted (the engine's log is switched off
-// for the timed part only); with it on every line is formatted and handed to
-// a sink, as in a build that writes its log.
-void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool gzip,
-                  bool logging) {
+void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool gzip) {
     const std::vector<Body> set = bodies();
     const Burst burst = makeBurst(set, gzip);
     const int frames = static_cast<int>(burst.order.size());
 
-    LinkFixture f;
-    MyMutex lock;
-    FrameReceiver receiver(lock);
-    for (const Body& b : set) receiver.registerMessage(b.cmdId, CommandTable::newAnswer(b.cmdId).release());
-    // The reference parses into one reused message per body.
+    ProductLog log;
+    ManagerFixture f;
     std::vector<std::unique_ptr<google::protobuf::MessageLite>> reference;
     for (const Body& b : set) reference.emplace_back(CommandTable::newAnswer(b.cmdId));
 
+    auto road = [&] {
+        Clock::time_point start = Clock::now();
+        {
+            Lock held(f.lock);
+            f.receiver.buffer().append(burst.wire.data(), static_cast<int>(burst.wire.size()));
+            f.receiver.parse(f.link);
+        }
+        for (int i = 0; i < frames; ++i) f.pump();
+        return seconds(Clock::now() - start);
+    };
     double ours = 0;
+    double logged = 0;
     double bare = 0;
     long expected = 0;
     for (auto _ : state) {
-        engine::setLogEnabled(logging);
+        engine::setLogEnabled(false);
+        const double off = road();
+        engine::setLogEnabled(true);
+        logged += road();
+        log.flush();  // as the frame loop does, now and then (not timed)
+
         Clock::time_point start = Clock::now();
-        {
-            Lock held(lock);
-            receiver.buffer().append(burst.wire.data(), static_cast<int>(burst.wire.size()));
-            receiver.parse(f.link);
-        }
-        Clock::time_point parsed = Clock::now();
-        engine::setLogEnabled(true);  // the dispatches are counted from the log
         for (const Body* b : burst.order) {
             size_t i = static_cast<size_t>(b - set.data());
             bool ok = gzip ? platmsg::parseGzipBody(*reference[i], burst.gzipped[i].data(),
@@ -173,15 +208,13 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
                                                           static_cast<int>(b->bytes.size()));
             benchmark::DoNotOptimize(ok);
         }
-        Clock::time_point referenced = Clock::now();
-        ours += seconds(parsed - start);
-        bare += seconds(referenced - parsed);
-        state.SetIterationTime(seconds(parsed - start));
+        bare += seconds(Clock::now() - start);
+        ours += off;
+        state.SetIterationTime(off);
 
-        for (int i = 0; i < frames; ++i) f.map.onGameServerUpdate();
-        expected += frames;
-        if (f.log.dispatched() != expected) {
-            state.SkipWithError("a frame was not delivered");
+        expected += 2 * frames;
+        if (f.screen.events != expected) {
+            state.SkipWithError("a frame did not reach the screen");
             break;
         }
     }
@@ -189,41 +222,43 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(burst.wire.size()));
     state.counters["frames"] = frames;
     state.counters["vs_bare"] = ours > 0 ? bare / ours : 0;
+    state.counters["vs_bare_logged"] = logged > 0 ? bare / logged : 0;
+    state.counters["logged_vs_off"] = ours > 0 ? logged / ours : 0;
 }
 
-BENCHMARK_CAPTURE(ReceivedPath, typical_plain, &typicalBodies, false, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, typical_gzip, &typicalBodies, true, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain, &bigRanking, false, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, ranking16k_gzip, &bigRanking, true, false)->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, typical_plain_logged, &typicalBodies, false, true)
-    ->UseManualTime();
-BENCHMARK_CAPTURE(ReceivedPath, ranking16k_plain_logged, &bigRanking, false, true)
-    ->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_plain, &typicalBodies, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, typical_gzip, &typicalBodies, true)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, tables1000_plain, &tableList1000, false)->UseManualTime();
+BENCHMARK_CAPTURE(ReceivedPath, tables1000_gzip, &tableList1000, true)->UseManualTime();
 
 void PumpIdle(benchmark::State& state) {
-    LinkFixture f;
-    for (auto _ : state) f.map.onGameServerUpdate();
+    ProductLog log;
+    ManagerFixture f;
+    for (auto _ : state) f.pump();
 }
 
-// One received 4 KB answer queued as the network thread does (not timed),
-// then the pass that dispatches and frees it, back to its pool (timed).
+// One received 4 KB ranking queued by the frame loop, as the network thread
+// queues it (not timed), then the pass that dispatches it into the manager
+// and frees it back to its pool (timed).
 void PumpOneDispatched4K(benchmark::State& state) {
-    LinkFixture f;
-    const rank::Rsp_CoinRankList answer = coinRanking(4 * 1024);
-    MsgHead head;
-    head.cmdId = kCoinRankCmd;
-    // Through a pool, as the frame loop hands messages out.
-    auto pool = std::make_shared<MessagePool>();
+    ProductLog log;
+    ManagerFixture f;
+    const std::string body = coinRanking(4 * 1024).SerializeAsString();
+    const std::string wire = TestFrame::answer(Cmd::kCoinRank, body);
+    const size_t rows = static_cast<size_t>(coinRanking(4 * 1024).msg_size());
     for (auto _ : state) {
-        ReceivedMessage message = pool->take(kCoinRankCmd, answer);
-        static_cast<rank::Rsp_CoinRankList&>(*message).CopyFrom(answer);
-        f.link->onGameserverMsg(head, std::move(message));
+        {
+            Lock held(f.lock);
+            f.receiver.buffer().append(wire.data(), static_cast<int>(wire.size()));
+            f.receiver.parse(f.link);
+        }
         Clock::time_point start = Clock::now();
-        f.map.onGameServerUpdate();
+        f.pump();
         state.SetIterationTime(seconds(Clock::now() - start));
     }
-    if (f.log.dispatched() != static_cast<long>(state.iterations()))
-        state.SkipWithError("an answer was not dispatched");
+    if (f.manager.getCoinRank().Msg.size() != rows)
+        state.SkipWithError("the ranking did not reach the manager");
+    state.counters["body_bytes"] = static_cast<double>(body.size());
 }
 
 BENCHMARK(PumpIdle);

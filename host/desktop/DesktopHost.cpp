@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -21,7 +21,7 @@
 #include "InputSimulator.h"
 #include "JavaHost.h"
 #include "JniPlatformHost.h"
-#include "Log.h"
+#include "LogFile.h"
 #include "StageReport.h"
 
 namespace {
@@ -68,41 +68,42 @@ void readCommands(std::istream& in, CommandQueue* queue, HostOutput* output, int
     queue->push(quit);
 }
 
-class LogFile {
-public:
-    // The lines held while the program loaded come first, in either place.
-    bool open(const DesktopOptions& options, std::string* error) {
-        if (options.verbose) {
-            engine::setLogSink(nullptr);  // the default sink: standard error
-            for (const std::string& line : EarlyLog::take()) engine::log("%s", line.c_str());
-            return true;
-        }
-        std::string path = options.logFile.empty()
-                               ? engine::FileUtils::getInstance().getWritablePath() + "desktop.log"
-                               : options.logFile;
-        m_file = std::fopen(path.c_str(), "w");
-        if (!m_file) {
-            *error = "the log file " + path + " cannot be written";
-            return false;
-        }
-        std::FILE* file = m_file;
-        for (const std::string& line : EarlyLog::take()) {
-            std::fputs(line.c_str(), file);
-            std::fputc('\n', file);
-        }
-        auto lock = std::make_shared<std::mutex>();
-        engine::setLogSink([file, lock](const std::string& line) {
-            std::lock_guard<std::mutex> guard(*lock);
-            std::fputs(line.c_str(), file);
-            std::fputc('\n', file);
-            std::fflush(file);
-        });
+// The log file; null with --verbose (the log then goes to standard error).
+// Open for the life of the process: the network thread may log until the very
+// end, and the process's end writes out what is left.
+engine::LogFile* g_logFile = nullptr;
+
+// The frame's log lines go to the file once a frame, not once a line, and
+// what the last frames left goes when the process ends.
+void flushLog() {
+    if (g_logFile) g_logFile->flush();
+}
+
+// The lines held while the program loaded come first, in either place.
+void replayEarlyLog() {
+    for (const std::string& line : EarlyLog::take()) engine::log("%s", line.c_str());
+}
+
+bool openLog(const DesktopOptions& options, std::string* error) {
+    if (options.verbose) {
+        engine::setLogSink(nullptr);  // the default sink: standard error
+        replayEarlyLog();
         return true;
     }
-
-private:
-    std::FILE* m_file = nullptr;  // open for the life of the process
-};
+    std::string path = options.logFile.empty()
+                           ? engine::FileUtils::getInstance().getWritablePath() + "desktop.log"
+                           : options.logFile;
+    auto* file = new engine::LogFile;
+    if (!file->open(path)) {
+        delete file;
+        *error = "the log file " + path + " cannot be written";
+        return false;
+    }
+    g_logFile = file;
+    std::atexit(flushLog);
+    replayEarlyLog();
+    return true;
+}
 
 class FrameLoop {
 public:
@@ -114,6 +115,7 @@ public:
         Clock::time_point next = last;
         while (!m_quit) {
             if (m_background) {
+                flushLog();
                 m_queue->waitForCommand();
                 runCommands();
                 last = next = Clock::now();
@@ -129,6 +131,7 @@ public:
             last = now;
             junqi_stepFrame(dt < kMaxFrameSeconds ? dt : kMaxFrameSeconds);
             m_report.update();
+            flushLog();
             if (m_host->exitRequested()) m_quit = true;
             next += kFrame;
             if (next < now) next = now + kFrame;  // frames missed are not made up
@@ -211,8 +214,7 @@ int runDesktopHost(const DesktopOptions& options) {
     if (!options.writable.empty()) files.setWritablePath(options.writable);
     files.setSearchPaths(options.assets);
     std::string error;
-    static LogFile log;
-    if (!log.open(options, &error)) return fail(error);
+    if (!openLog(options, &error)) return fail(error);
 
     // The host the bridge reaches; both live until the process ends.
     static std::unique_ptr<InProcessHost> inProcess;

@@ -4,6 +4,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,30 @@ TEST(LogTest, FormatsOneLinePerCall) {
     EXPECT_EQ(lines[0], "onLoginRet enter");
     EXPECT_EQ(lines[1], "value 3 of 002.5");
     EXPECT_EQ(lines[2], big);
+}
+
+// The common conversions are formatted without the C library; every line
+// reads as printf would write it, and anything else still goes to printf.
+TEST(LogTest, EveryFormatReadsAsPrintfWritesIt) {
+    testing_support::LogCapture capture;
+    std::vector<std::string> expected;
+    char buffer[256];
+#define LOG_AND_EXPECT(...)                                    \
+    do {                                                       \
+        engine::log(__VA_ARGS__);                              \
+        std::snprintf(buffer, sizeof buffer, __VA_ARGS__);     \
+        expected.push_back(buffer);                            \
+    } while (0)
+    LOG_AND_EXPECT("recv message %d", 100022);
+    LOG_AND_EXPECT("%d %i %u %d", INT_MIN, -7, 4000000000u, 0);
+    LOG_AND_EXPECT("%s|%c|%%|%s|", "text", 'x', "");
+    LOG_AND_EXPECT("100%% done");
+    LOG_AND_EXPECT("no conversion at all");
+    LOG_AND_EXPECT("%d%d%s", 1, 2, "3");
+    LOG_AND_EXPECT("%5d|%-3s|%x|%ld|%.2f", 42, "a", 255, 1L, 0.5);
+    LOG_AND_EXPECT("mixed %s %05d", "plain", 7);
+#undef LOG_AND_EXPECT
+    EXPECT_EQ(capture.lines(), expected);
 }
 
 TEST(LogTest, LinesOfEveryLengthArriveWhole) {

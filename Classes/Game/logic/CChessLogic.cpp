@@ -17,8 +17,8 @@ const int kHubCount = 10;
 const unsigned char kNoHub = 255;
 const int kCellCount = kBoardWidth * kBoardHeight;
 
-const ChessPoint kHeadquarters[] = {{1, 0}, {3, 0}, {1, 11}, {3, 11}};
-const ChessPoint kCamps[] = {{1, 2}, {3, 2}, {2, 3}, {1, 4}, {3, 4},
+constexpr ChessPoint kHeadquarters[] = {{1, 0}, {3, 0}, {1, 11}, {3, 11}};
+constexpr ChessPoint kCamps[] = {{1, 2}, {3, 2}, {2, 3}, {1, 4}, {3, 4},
                              {1, 7}, {3, 7}, {2, 8}, {1, 9}, {3, 9}};
 
 // The junctions in index order, with the directions in which the railway leaves them.
@@ -37,7 +37,7 @@ struct Step {
 };
 
 // The neighbour steps in the order in which they are tried.
-const Step kSteps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+constexpr Step kSteps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 // The railway directions in the order in which runs and the engineer's search try them: up,
 // down, right, left. The order decides which of several shortest paths an engineer takes.
@@ -78,7 +78,7 @@ bool isEnemy(const tagChessItem& cell, int own) {
 }
 
 template <size_t N>
-bool contains(const ChessPoint (&cells)[N], int x, int y) {
+constexpr bool contains(const ChessPoint (&cells)[N], int x, int y) {
     for (const ChessPoint& c : cells) {
         if (c.x == x && c.y == y) {
             return true;
@@ -213,28 +213,63 @@ void walkRun(Board board, int start, int d, Take take) {
     }
 }
 
+// The roads as a table: for each cell the cells one step away in step-table order (on the
+// board, not across a mountain), each with whether the step is orthogonal and the cell a
+// camp, and whether the cell itself is a camp.
+struct RoadMap {
+    struct Link {
+        unsigned char x;
+        unsigned char y;
+        bool orthogonal;
+        bool camp;
+    };
+    Link links[kCellCount][8];
+    unsigned char count[kCellCount];
+    bool camp[kCellCount];
+};
+
+constexpr RoadMap buildRoadMap() {
+    RoadMap map{};
+    for (int x = 0; x < kBoardWidth; ++x) {
+        for (int y = 0; y < kBoardHeight; ++y) {
+            const int cell = indexOf(x, y);
+            map.camp[cell] = contains(kCamps, x, y);
+            for (const Step& step : kSteps) {
+                const int nx = x + step.dx;
+                const int ny = y + step.dy;
+                if (!onBoard(nx, ny) || crossesMountain(x, y, step.dx, step.dy)) {
+                    continue;
+                }
+                const bool orthogonal = (step.dx == 0) != (step.dy == 0);
+                map.links[cell][map.count[cell]++] = {static_cast<unsigned char>(nx),
+                                                      static_cast<unsigned char>(ny), orthogonal,
+                                                      contains(kCamps, nx, ny)};
+            }
+        }
+    }
+    return map;
+}
+
+constexpr RoadMap kRoad = buildRoadMap();
+
 // Hands reach each cell one step away along a road or through a camp's diagonal, in
 // step-table order.
 template <typename Reach>
 void forEachStep(Board board, int x, int y, int own, Reach reach) {
-    const bool fromCamp = contains(kCamps, x, y);
-    for (const Step& step : kSteps) {
-        const int nx = x + step.dx;
-        const int ny = y + step.dy;
-        if (!onBoard(nx, ny) || crossesMountain(x, y, step.dx, step.dy)) {
-            continue;
-        }
-        const tagChessItem& cell = board[nx][ny];
-        const bool orthogonal = std::abs(step.dx) + std::abs(step.dy) == 1;
+    const int from = indexOf(x, y);
+    const bool fromCamp = kRoad.camp[from];
+    for (int i = 0; i < kRoad.count[from]; ++i) {
+        const RoadMap::Link& link = kRoad.links[from][i];
+        const tagChessItem& cell = board[link.x][link.y];
         bool reached;
-        if (contains(kCamps, nx, ny)) {
+        if (link.camp) {
             // A camp shelters its piece: only an empty one can be entered, from any side.
             reached = !holdsPiece(cell);
         } else {
-            reached = (fromCamp || orthogonal) && (!holdsPiece(cell) || isEnemy(cell, own));
+            reached = (fromCamp || link.orthogonal) && (!holdsPiece(cell) || isEnemy(cell, own));
         }
         if (reached) {
-            reach(cellAt(nx, ny));
+            reach(ChessPoint{link.x, link.y});
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "DailyAtt.pb.h"
+#include "Hall.pb.h"
 #include "LoadGameCfg.pb.h"
 #include "Match.pb.h"
 #include "Normal.pb.h"
@@ -171,6 +172,40 @@ TEST_F(Handlers, EnterTableReplacesThePlayerCacheAndEachRecordHasItsOwnGifts) {
     EXPECT_EQ(calls[0], "table.onEnterTable(1," + record_text::text(expected) + ")")
         << "the table hears it first";
     EXPECT_EQ(calls[1], "onEnterTable(" + record_text::text(expected) + ")");
+}
+
+// Each table list replaces the cached one whole, however the lengths differ,
+// and the listener hears exactly the new list.
+TEST_F(Handlers, EachTableListReplacesTheCachedOneWhole) {
+    auto list = [](int sceneId, std::vector<std::string> names) {
+        tutorial::Ans_Pro_GetTableListInfo m;
+        m.set_gameid(7);
+        m.set_senceid(sceneId);
+        int id = 0;
+        for (const std::string& name : names) {
+            auto* t = m.add_infos();
+            t->set_roomid(sceneId);
+            t->set_tableid(++id);
+            t->set_tablename(name);
+            t->set_propid(0);
+            t->set_playernum(id % 3);
+            t->set_standnum(0);
+        }
+        return m;
+    };
+    const std::vector<tutorial::Ans_Pro_GetTableListInfo> answers = {
+        list(1, {"a", "b", "a table name longer than a short string keeps"}),
+        list(2, {"only one"}),
+        list(3, {}),
+        list(4, {"x", "y"}),
+    };
+    for (const auto& m : answers) {
+        TableList expected;
+        copyRecord(m, expected);
+        EXPECT_EQ(dispatch(Cmd::kTableList, m),
+                  std::vector<std::string>{"onTableList(1," + record_text::text(expected) + ")"});
+        EXPECT_EQ(record_text::text(caches.tableList), record_text::text(expected));
+    }
 }
 
 TEST_F(Handlers, PlayerLeaveAndEnterKeepOneCachedRecordPerUser) {

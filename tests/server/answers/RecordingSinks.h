@@ -80,7 +80,7 @@ class RecordingSinks : public IGameServerEvent, public ITableEvent, public CallT
 public:
     void onLoginRet(int a0, int a1, LoginRet a2) override { record("onLoginRet", a0, a1, a2); }
     void onUserGameInfo(int a0, UserInfo a1) override { record("onUserGameInfo", a0, a1); }
-    void onTableList(int a0, TableList a1) override { record("onTableList", a0, a1); }
+    void onTableList(int a0, const TableList& a1) override { record("onTableList", a0, a1); }
     void onPushDialogBox(int a0, PushMsg a1) override { record("onPushDialogBox", a0, a1); }
     void onConnect(int a0, bool a1) override { record("onConnect", a0, a1); }
     void onNetClose(int a0) override { record("onNetClose", a0); }

@@ -57,6 +57,39 @@ TEST(MessagePoolTest, ASpentMessageIsReusedWithNothingLeftOfItsLastFrame) {
     EXPECT_EQ(listener.addresses[2], listener.addresses[0]);
 }
 
+// The frame loop tells the pool how much each message held: a plain body by
+// its length, an inflated one by measure, so a gzip body that grew a message
+// past a frame's worth does not keep it: the next frame's message is a new
+// one, without the room for thousands of items (its address may well be the
+// same: the allocator is free to give it again).
+TEST(MessagePoolTest, AMessageInflatedPastAFramesWorthIsNotKept) {
+    struct RoomListener : ReadingListener {
+        void onGameserverMsg(MsgHead head, ReceivedMessage message) override {
+            room.push_back(static_cast<const tutorial::Ans_ItemList&>(*message).list().Capacity());
+            ReadingListener::onGameserverMsg(head, std::move(message));
+        }
+        std::vector<int> room;
+    };
+    MyMutex lock;
+    FrameReceiver receiver(lock);
+    receiver.registerMessage(108, new tutorial::Ans_ItemList);
+    RoomListener listener;
+    const std::string big = itemList(12000);
+    ASSERT_GT(big.size(), MessagePool::kLargestKept);
+    const std::vector<std::string> frames = {
+        TestFrame::answer(108, itemList(3)), TestFrame::answer(108, itemList(4)),
+        TestFrame::gzipAnswer(108, big), TestFrame::answer(108, itemList(1))};
+    for (const std::string& wire : frames) {
+        Lock held(lock);
+        ASSERT_TRUE(receiver.buffer().append(wire.data(), static_cast<int>(wire.size())));
+        receiver.parse(&listener);
+    }
+    ASSERT_EQ(listener.items, (std::vector<int>{3, 4, 12000, 1}));
+    EXPECT_EQ(listener.addresses[1], listener.addresses[0]) << "a plain body's message is kept";
+    EXPECT_EQ(listener.addresses[2], listener.addresses[0]);
+    EXPECT_LT(listener.room[3], 12000) << "the inflated one was let go";
+}
+
 TEST(MessagePoolTest, KeepsPerCommandAndWithinItsBounds) {
     auto pool = std::make_shared<MessagePool>();
     tutorial::Ans_NormalReturn prototype;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Hall.pb.h"
+#include "Room.pb.h"
 #include "Table.pb.h"
 #include "User.pb.h"
 
@@ -35,6 +36,16 @@ inline std::string userBody(const std::string& nick, int coin, int vip = 0, int 
     g->set_coin(coin);
     g->set_viplv(vip);
     g->set_curactivelevel(level);
+    return m.SerializeAsString();
+}
+
+// The players in each of scenes 1 to `scenes`.
+inline std::string playerCountsBody(int scenes) {
+    tutorial::Ans_GetPlayerNum m;
+    for (int i = 0; i < scenes; ++i) {
+        m.add_senceids(i + 1);
+        m.add_nums(1000 + i);
+    }
     return m.SerializeAsString();
 }
 

@@ -42,6 +42,11 @@ void deliver(const FrameCodec::Frame& frame, const google::protobuf::MessageLite
         result =
             FrameCodec::parseBody(frame.head, frame.body, frame.bodyLength, *message, &parsedBytes);
     }
+    // A plain body holds what it was parsed from; an inflated one is measured
+    // (rare, and the inflating costs far more).
+    message.get_deleter().heldAtLeast(frame.head.isGzip()
+                                          ? message->ByteSizeLong()
+                                          : static_cast<std::size_t>(frame.bodyLength));
     if (result == FrameCodec::BodyResult::Parsed) {
         if (listener) listener->onGameserverMsgOfSize(frame.head, std::move(message), parsedBytes);
     } else {

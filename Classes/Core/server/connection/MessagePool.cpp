@@ -6,7 +6,7 @@
 
 void MessageReturn::operator()(google::protobuf::MessageLite* message) const {
     if (m_pool)
-        m_pool->give(m_cmdId, message, m_held);
+        m_pool->give(m_cmdId, message, m_held, m_measured);
     else
         delete message;
 }
@@ -29,10 +29,11 @@ ReceivedMessage MessagePool::take(int cmdId, const google::protobuf::MessageLite
     return ReceivedMessage(message, MessageReturn(shared_from_this(), cmdId, held));
 }
 
-void MessagePool::give(int cmdId, google::protobuf::MessageLite* message, std::size_t held) {
+void MessagePool::give(int cmdId, google::protobuf::MessageLite* message, std::size_t held,
+                       bool measured) {
     std::unique_ptr<google::protobuf::MessageLite> owned(message);
     if (!owned) return;
-    held = std::max(held, owned->ByteSizeLong());
+    if (!measured) held = std::max(held, owned->ByteSizeLong());
     if (held > kLargestKept) return;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_bytes + held + kPerMessage > kBudget) return;  // `owned` deletes it, after the lock

@@ -37,8 +37,10 @@ public:
     // kept one, or a new one. Its content is unspecified until parsed.
     ReceivedMessage take(int cmdId, const google::protobuf::MessageLite& prototype);
     // Keeps the message for its command, or deletes it. `held`: the most it
-    // held before this use.
-    void give(int cmdId, google::protobuf::MessageLite* message, std::size_t held);
+    // held before this use, or, when `measured`, including this use (else the
+    // message is measured here).
+    void give(int cmdId, google::protobuf::MessageLite* message, std::size_t held,
+              bool measured = false);
 
     std::size_t keptBytes() const;
 

@@ -25,12 +25,20 @@ public:
     template <class T>
     MessageReturn(std::default_delete<T>) {}  // NOLINT: implicit on purpose
 
+    // What filled the message knows how much it holds (the frame loop: the
+    // body it parsed): the pool then need not measure it when it comes back.
+    void heldAtLeast(std::size_t bytes) {
+        if (bytes > m_held) m_held = bytes;
+        m_measured = true;
+    }
+
     void operator()(google::protobuf::MessageLite* message) const;
 
 private:
     std::shared_ptr<MessagePool> m_pool;
     int m_cmdId = 0;
     std::size_t m_held = 0;
+    bool m_measured = false;  // m_held covers this use too
 };
 
 // A received message and its sole owner. The frame loop creates it and hands

@@ -46,10 +46,11 @@ void onRecommendServer(AnswerContext& c, const test::Ans_RecommendServer& messag
 }
 
 void onTableListBack(AnswerContext& c, const tutorial::Ans_Pro_GetTableListInfo& message) {
-    TableList fresh;
-    copyRecord(message, fresh);
-    c.caches->tableList = std::move(fresh);
-    if (c.listener) c.listener->onTableList(c.serverId, c.caches->tableList);
+    // Copied into the cache in place: the list keeps its memory for the next one.
+    TableList& cached = c.caches->tableList;
+    cached.tables.clear();
+    copyRecord(message, cached);
+    if (c.listener) c.listener->onTableList(c.serverId, cached);
 }
 
 void onEnterTable(AnswerContext& c, const tutorial::Ans_Pro_OnEnterTable& message) {

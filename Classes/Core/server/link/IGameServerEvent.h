@@ -22,7 +22,7 @@ class IGameServerEvent {
 public:
     virtual void onLoginRet(int /*extra*/, int /*serverId*/, LoginRet) {}
     virtual void onUserGameInfo(int /*serverId*/, UserInfo) {}
-    virtual void onTableList(int, TableList) {}
+    virtual void onTableList(int, const TableList&) {}
     virtual void onPushDialogBox(int, PushMsg) {}
     virtual void onConnect(int /*serverId*/, bool /*ok*/) {}
     virtual void onNetClose(int /*serverId*/) {}

@@ -53,7 +53,8 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Operations outside the interfaces.
+    // Operations outside the interfaces (the facade's own init stays callable).
+    using IGameManager::init;
     void init(int gameId, PlatUserInfo* user);
     void onGameUpdate();
     void pushManagerMsg(ManagerMessage message);
@@ -78,7 +79,7 @@ public:
     // IGameServerEvent.
     void onLoginRet(int extra, int serverId, LoginRet) override;
     void onUserGameInfo(int serverId, UserInfo) override;
-    void onTableList(int, TableList) override;
+    void onTableList(int, const TableList&) override;
     void onPushDialogBox(int, PushMsg) override;
     void onConnect(int serverId, bool ok) override;
     void onNetClose(int serverId) override;

@@ -50,8 +50,11 @@ void GameManager::onUserInfoChange(UserInfoChg change) {
 }
 
 // Tables.
-void GameManager::onTableList(int serverId, TableList list) {
-    keepAndFire(*this, m_tableList, std::move(list), serverId, 104);
+void GameManager::onTableList(int serverId, const TableList& list) {
+    // Assigned, not built anew: the cache's entries are reused for the next
+    // list of a room, which is mostly the same size.
+    m_tableList = list;
+    fireEvent(serverId, 104, word(m_tableList));
 }
 
 void GameManager::onEnterTable(EnterTable table) {

@@ -1,0 +1,91 @@
+#include "LogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FileUtils.h"
+#include "TestEnv.h"
+
+namespace {
+
+std::string contents(const std::string& path) {
+    return engine::FileUtils::getInstance().getStringFromFile(path);
+}
+
+// Lines wait in the buffer until a flush, the buffer filling up or the close;
+// the sink before the file is back once it is closed.
+TEST(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("desktop.log");
+    testing_support::LogCapture before;
+    {
+        engine::LogFile file;
+        ASSERT_TRUE(file.open(path));
+        engine::log("recv message %d", 216);
+        EXPECT_EQ(contents(path), "") << "no system call per line";
+        file.flush();
+        EXPECT_EQ(contents(path), "recv message 216\n");
+
+        const std::string row(99, 'r');
+        for (int i = 0; i < 1000; ++i) engine::log("%s", row.c_str());
+        EXPECT_GE(contents(path).size(), 64u * 1024) << "a full buffer goes without a flush";
+        engine::log("last %s", "line");
+    }
+    const std::string all = contents(path);
+    EXPECT_EQ(all.size(), 17u + 1000u * 100u + 10u);
+    EXPECT_EQ(all.substr(all.size() - 10), "last line\n");
+    engine::log("after the file");
+    EXPECT_EQ(before.lines(), std::vector<std::string>{"after the file"});
+}
+
+TEST(LogFileTest, AFileThatCannotBeWrittenLeavesTheSinkAsItWas) {
+    testing_support::TempDir dir;
+    testing_support::LogCapture capture;
+    engine::LogFile file;
+    EXPECT_FALSE(file.open(dir.file("no/such/folder/desktop.log")));
+    engine::log("still here");
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"still here"});
+}
+
+// The network thread logs while the frame loop flushes: every line arrives
+// whole, once.
+TEST(LogFileTest, LinesFromManyThreadsArriveWholeWhileAnotherFlushes) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("desktop.log");
+    {
+        engine::LogFile file;
+        ASSERT_TRUE(file.open(path));
+        std::atomic<bool> done{false};
+        std::thread flusher([&] {
+            while (!done) file.flush();
+        });
+        std::vector<std::thread> writers;
+        for (int t = 0; t < 3; ++t)
+            writers.emplace_back([t] {
+                for (int i = 0; i < 2000; ++i) engine::log("t%d line %d", t, i);
+            });
+        for (auto& w : writers) w.join();
+        done = true;
+        flusher.join();
+    }
+    std::istringstream lines(contents(path));
+    std::vector<int> next(3, 0);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        int t = line[1] - '0';
+        ASSERT_GE(t, 0);
+        ASSERT_LT(t, 3);
+        EXPECT_EQ(line, "t" + std::to_string(t) + " line " + std::to_string(next[t]));
+        ++next[t];
+        ++count;
+    }
+    EXPECT_EQ(count, 6000);
+}
+
+}  // namespace
