@@ -26,8 +26,10 @@ Frame cut(const char* bytes, int size) {
 
 BodyResult parseBody(const MsgHead& head, const char* body, int bodyLength,
                      google::protobuf::MessageLite& message) {
-    bool ok = head.isGzip() ? platmsg::parseGzipBody(message, body, static_cast<size_t>(bodyLength))
-                            : message.ParseFromArray(body, bodyLength);
+    if (bodyLength < 0) return BodyResult::Malformed;
+    const auto size = static_cast<size_t>(bodyLength);
+    bool ok = head.isGzip() ? platmsg::parseGzipBody(message, body, size)
+                            : platmsg::parsePlainBody(message, body, size);
     return ok ? BodyResult::Parsed : BodyResult::Malformed;
 }
 

@@ -36,7 +36,8 @@ enum class BodyResult { Parsed, Malformed };
 
 // Parses a received body into `message` (its old content replaced): plain, or
 // inflated first when the header's gzip flag is set. Any malformed, truncated,
-// oversized or incomplete body is Malformed.
+// oversized or incomplete body is Malformed, and so is one with a list longer
+// than its entry bound (ListBounds.h).
 BodyResult parseBody(const MsgHead& head, const char* body, int bodyLength,
                      google::protobuf::MessageLite& message);
 
