@@ -97,13 +97,17 @@ public:
             if (name.back() == '.') {
                 name.pop_back();
                 m_byPackage.emplace(name, named.bound);
-            } else if (const FieldDescriptor* field = m_pool.FindFieldByName(name)) {
+                if (m_pool.FindFileContainingSymbol(name) == nullptr) m_unresolved.push_back(name);
+            } else if (const FieldDescriptor* field = m_pool.FindFieldByName(name);
+                       field != nullptr && field->is_repeated()) {
                 m_byField.emplace(field, named.bound);
             } else {
-                GOOGLE_LOG(ERROR) << "list bounds: no list " << name;
+                m_unresolved.push_back(name);
             }
         }
     }
+
+    const std::vector<std::string>& unresolved() const { return m_unresolved; }
 
     const Descriptor* type(const std::string& fullName) const {
         return m_pool.FindMessageTypeByName(fullName);
@@ -124,6 +128,7 @@ private:
     DescriptorPool m_pool;
     std::unordered_map<const FieldDescriptor*, int> m_byField;
     std::unordered_map<std::string, int> m_byPackage;
+    std::vector<std::string> m_unresolved;
 };
 
 const Schemas& schemas() {
@@ -179,7 +184,7 @@ bool isPacked(const FieldDescriptor* field) {
 // (entries of a list may come in any order on the wire) and of all lists.
 class Walk {
 public:
-    explicit Walk(const Schemas& schemas) : m_schemas(schemas) {}
+    Walk(const Schemas& schemas, const Descriptor* body) : m_schemas(schemas), m_body(body) {}
 
     enum class Result { Fits, TooMany, Malformed };
 
@@ -251,8 +256,8 @@ private:
             return false;
         }
         if (m_total > static_cast<uint64_t>(ListBounds::kEntriesPerBody)) {
-            GOOGLE_LOG(WARNING) << field->containing_type()->full_name()
-                                << ": lists of more than " << ListBounds::kEntriesPerBody
+            GOOGLE_LOG(WARNING) << m_body->full_name() << ": lists of more than "
+                                << ListBounds::kEntriesPerBody
                                 << " entries in all, body refused";
             return false;
         }
@@ -291,6 +296,7 @@ private:
     }
 
     const Schemas& m_schemas;
+    const Descriptor* m_body;  // the type of the whole body
     uint64_t m_total = 0;
 };
 
@@ -302,7 +308,7 @@ bool withinListBounds(const google::protobuf::MessageLite& type, const void* dat
     const Descriptor* descriptor = all.type(type.GetTypeName());
     if (descriptor == nullptr) return true;
     const auto* begin = static_cast<const uint8_t*>(data);
-    Walk walk(all);
+    Walk walk(all, descriptor);
     return walk.message(descriptor, begin, begin + size, 0) == Walk::Result::Fits;
 }
 
@@ -311,6 +317,10 @@ int listBound(const std::string& fieldFullName) {
     const FieldDescriptor* field = all.field(fieldFullName);
     if (field == nullptr || !field->is_repeated()) return -1;
     return all.bound(field);
+}
+
+std::vector<std::string> unresolvedListNames() {
+    return schemas().unresolved();
 }
 
 }  // namespace platmsg

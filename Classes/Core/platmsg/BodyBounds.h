@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace google {
 namespace protobuf {
@@ -31,5 +32,9 @@ bool withinListBounds(const google::protobuf::MessageLite& type, const void* dat
 // The bound of the repeated field of that full name ("package.Message.Field"),
 // or -1 when the schemas hold no such repeated field.
 int listBound(const std::string& fieldFullName);
+
+// The names of the bound table that name no list (or package) of the
+// schemas; empty unless the table and the schemas have drifted apart.
+std::vector<std::string> unresolvedListNames();
 
 }  // namespace platmsg
