@@ -2,18 +2,20 @@
 // server's body parsed as the network thread does and dispatched to the real
 // table and game manager as the frame tick does, a web answer handed to its
 // request object as the HTTP client does. Each prints the peak memory of the
-// handling (live heap bytes above the start, counted by this program's
-// operator new) next to the goal of 64 MB, the time the main thread spends
-// on it next to the goal of 50 ms, and, as the baseline of the same run, the
-// peak of a bare parse of the same bytes into the answer's message or a JSON
-// tree (what the handling would cost before any copy without the bounds).
+// handling (peak_MB: live heap bytes above the start, counted by this
+// program's operator new) next to the goal of 64 MB, the processor time the
+// main thread spends on it (main_ms) next to the goal of 50 ms, and, as the
+// baseline of the same run, what a bare parse of the same bytes builds
+// (bare_parse_MB: the answer's message, a JSON tree, or libxml2's tree of the
+// configuration document counted as malloc's bytes in use): the cost before
+// any copy, had the bounds not refused the answer.
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -36,9 +38,11 @@
 #include "Rank.pb.h"
 #include "RecommondServer.h"
 #include "ReqCheapItemCfg.h"
+#include "ReqGameConfig.h"
 #include "Table.h"
 #include "Table.pb.h"
 #include "TestFrame.h"
+#include "XmlDocument.h"
 
 namespace {
 
@@ -72,10 +76,19 @@ void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The time the calling thread spends working: on a loaded machine the wall
+// clock also counts the time other programs had the processor.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+};
 
-double millisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double millisSince(double start) {
+    return Clock::now() - start;
 }
 
 // The peak of live heap bytes while `work` runs, above what lived before, in MB.
@@ -273,17 +286,34 @@ void ItemUpdateLookup(benchmark::State& state) {
     }
 }
 
-// A 4 MiB web answer of about 1.4 million empty entries, handed to the
-// request object as the HTTP client hands it over.
+// The tree of a bare parse of the body: a JSON tree, or for the XML
+// document the libxml2 tree (its memory counted by malloc).
+double bareJson(const std::string& body) {
+    return peakMegabytes([&] {
+        Json::Value root;
+        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        benchmark::DoNotOptimize(reader->parse(body.data(), body.data() + body.size(), &root, nullptr));
+    });
+}
+
+double bareXml(const std::string& body) {
+    const std::size_t before = mallinfo2().uordblks;
+    engine::XmlDoc doc = engine::parseXmlDocument(body.data(), body.size(), "bare");
+    return static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+}
+
+// A 4 MiB web answer of about a million empty entries, handed to the request
+// object as the HTTP client hands it over.
 template <class Request>
 void WebAnswer(benchmark::State& state, const std::string& head, const std::string& tail,
-               void (Request::*answer)(engine::HttpClient*, engine::HttpResponse*)) {
+               void (Request::*answer)(engine::HttpClient*, engine::HttpResponse*),
+               const std::string& entry = "{},", double (*bare)(const std::string&) = bareJson) {
     std::string body = head;
     const std::size_t room = 4 * 1024 * 1024 - head.size() - tail.size();
-    while (body.size() + 3 <= head.size() + room) body += "{},";
-    body.back() = ' ';
+    while (body.size() + entry.size() <= head.size() + room) body += entry;
+    if (entry.back() == ',') body.back() = ' ';
     body += tail;
-    state.counters["entries"] = static_cast<double>((body.size() - head.size()) / 3);
+    state.counters["entries"] = static_cast<double>((body.size() - head.size()) / entry.size());
     for (auto _ : state) {
         GameManager manager;
         auto* object = new Request();
@@ -299,13 +329,7 @@ void WebAnswer(benchmark::State& state, const std::string& head, const std::stri
         });
         request->release();
         object->release();
-        const double bare = peakMegabytes([&] {
-            Json::Value root;
-            std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-            benchmark::DoNotOptimize(
-                reader->parse(body.data(), body.data() + body.size(), &root, nullptr));
-        });
-        report(state, peak, mainMs, bare);
+        report(state, peak, mainMs, bare(body));
     }
 }
 
@@ -323,6 +347,10 @@ void Profile(benchmark::State& state) {
                               &ModifyUserInfo::onModifyBack);
 }
 
+void ConfigurationDocument(benchmark::State& state) {
+    WebAnswer<ReqGameConfig>(state, "<c>", "</c>", &ReqGameConfig::onServerBack, "<a/>", bareXml);
+}
+
 // The log as the desktop host has it: every line formatted, written nowhere.
 struct QuietLog {
     QuietLog() { engine::setLogSink([](const std::string&) {}); }
@@ -337,5 +365,6 @@ BENCHMARK(Activities)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecommendedServers)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheapItems)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Profile)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConfigurationDocument)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

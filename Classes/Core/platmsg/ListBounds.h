@@ -39,6 +39,9 @@ constexpr int kRecommendServers = 256;   // servers of one recommended scene
 constexpr int kActivities = 256;         // activities of the activity list
 constexpr int kCheapItems = 256;         // items of one cheap-item answer
 constexpr int kSwitchEntries = 256;      // numbers of one "|"-separated switch list
+// Elements and attributes of the configuration document (XML), counted as its
+// "<" and "=" characters; the shipped documents hold about a hundred.
+constexpr int kConfigDocumentMarks = 65536;
 // JSON values of one web answer, counted as the arrays and objects opened and
 // the separators between elements and members (engine::JsonLimits::maxValues).
 constexpr std::size_t kWebValues = 65536;

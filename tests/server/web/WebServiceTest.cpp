@@ -499,6 +499,10 @@ TEST_F(WebServiceTest, EachListOfAnAnswerHasABound) {
          kFreshSwitch, "coinlevel: more than 256 entries, answer refused"},
         // Two opened, two commas between the members, one less than the
         // numbers between those of the list.
+        {"configuration document", gameConfig, ListBounds::kConfigDocumentMarks,
+         [](int n) { return "<c>" + repeated("<a/>", n - 2, "") + "</c>"; },
+         "config <c><a/>", "configfailed",
+         "the game config document, elements and attributes: more than 65536 entries, answer refused"},
         {"values of a profile answer", modifyNick, static_cast<int>(ListBounds::kWebValues),
          [](int n) { return "{\"ret\":0,\"msg\":\"ok\",\"pad\":[" + repeated("0", n - 3) + "]}"; },
          "modify 0 Zhang San", "modify -1 ", "profile change answer: more than 65536 values, not read"},
