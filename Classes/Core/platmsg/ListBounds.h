@@ -19,7 +19,9 @@ namespace ListBounds {
 // Game-server bodies.
 constexpr int kTableSeats = 16;          // seated players of one table
 constexpr int kTableLookers = 512;       // lookers of one table
-constexpr int kTablePeople = kTableSeats + kTableLookers;  // recipients of a chat line or expression
+// Everyone at one table: the recipients of a chat line or expression, and
+// the most people who may come one push at a time.
+constexpr int kTablePeople = kTableSeats + kTableLookers;
 constexpr int kGiftKinds = 256;          // gift kinds of one player
 constexpr int kRankRows = 10000;         // rows of one ranking list (also match player lists)
 constexpr int kTables = 4096;            // tables of one table list

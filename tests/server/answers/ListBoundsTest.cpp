@@ -226,4 +226,30 @@ TEST_F(ListBoundsTest, AnEnterAnswerAtTheBoundReachesEverySink) {
               sinks.events()[1].substr(sinks.events()[1].find("({") + 1));
 }
 
+// Players who come one push at a time fill a table up to its bound of
+// people; past it a newcomer is dropped with a log line, while those already
+// there still change.
+TEST_F(ListBoundsTest, PlayersComingOneByOneStopAtTheBoundOfATable) {
+    tutorial::Ans_Pro_AddTablePlayer add;
+    ASSERT_TRUE(add.ParseFromString(answer_samples::body210()));
+    for (int i = 0; i < ListBounds::kTablePeople; ++i) {
+        add.mutable_player()->set_userid(5000 + i);
+        ASSERT_TRUE(receive(Cmd::kPlayerEnter, add.SerializeAsString()));
+    }
+    sinks.clear();
+    add.mutable_player()->set_userid(4999);
+    {
+        testing_support::LogCapture log;
+        EXPECT_TRUE(receive(Cmd::kPlayerEnter, add.SerializeAsString()));
+        EXPECT_TRUE(log.contains("player enter dropped for user 4999: the table holds 528 people"));
+    }
+    EXPECT_TRUE(sinks.events().empty());
+    EXPECT_EQ(caches.players().size(), static_cast<size_t>(ListBounds::kTablePeople));
+
+    add.mutable_player()->set_userid(5000);
+    EXPECT_TRUE(receive(Cmd::kPlayerEnter, add.SerializeAsString()));
+    ASSERT_EQ(sinks.events().size(), 1u);
+    EXPECT_EQ(sinks.events()[0].rfind("table.onPlayerEnter(", 0), 0u);
+}
+
 }  // namespace

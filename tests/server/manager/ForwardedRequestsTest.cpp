@@ -172,7 +172,9 @@ TEST_F(ForwardedRequestsTest, ArgumentsTheManagerAddsOrDrops) {
     EXPECT_TRUE(wrapper.has_parambytes());
     EXPECT_EQ(wrapper.parambytes(), "");
     for (const auto& f : server.received())
-        if (f.cmdId == 320) EXPECT_EQ(f.extra, 4);
+        if (f.cmdId == 320) {
+            EXPECT_EQ(f.extra, 4);
+        }
 }
 
 }  // namespace

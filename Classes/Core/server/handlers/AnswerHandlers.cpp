@@ -5,6 +5,7 @@
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
 #include "Hall.pb.h"
+#include "ListBounds.h"
 #include "Log.h"
 #include "Match.pb.h"
 #include "ProtoUtil.h"
@@ -65,6 +66,14 @@ void onEnterTable(AnswerContext& c, tutorial::Ans_Pro_OnEnterTable& message) {
 }
 
 void onPlayerEnter(AnswerContext& c, const tutorial::Ans_Pro_AddTablePlayer& message) {
+    // One push at a time, the people of a table would grow without end.
+    const int userId = message.player().userid();
+    if (c.caches->getPlayer(userId) == nullptr &&
+        c.caches->players().size() >= static_cast<size_t>(ListBounds::kTablePeople)) {
+        engine::log("player enter dropped for user %d: the table holds %d people", userId,
+                    ListBounds::kTablePeople);
+        return;
+    }
     c.caches->addPlayers(message.player());
     PlayerInfo record;
     copyRecord(message.player(), record);
