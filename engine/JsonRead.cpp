@@ -12,10 +12,16 @@
 namespace engine {
 namespace {
 
-// The deepest nesting of arrays and objects, counted outside strings; stops
-// counting once the limit is passed.
-int nestingDepth(const std::string& text, int limit) {
-    int depth = 0, deepest = 0;
+// The deepest nesting of arrays and objects and the count of values (arrays
+// and objects opened, commas), outside strings; stops once a limit is passed.
+struct Shape {
+    int depth = 0;
+    size_t values = 0;
+};
+
+Shape measure(const std::string& text, const JsonLimits& limits) {
+    Shape shape;
+    int depth = 0;
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
@@ -30,12 +36,15 @@ int nestingDepth(const std::string& text, int limit) {
         if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+            if (++shape.values > limits.maxValues) return shape;
+            if (++depth > shape.depth && (shape.depth = depth) > limits.maxDepth) return shape;
+        } else if (c == ',') {
+            if (++shape.values > limits.maxValues) return shape;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
-    return deepest;
+    return shape;
 }
 
 int hexValue(const std::string& text, size_t at) {
@@ -115,8 +124,13 @@ bool parseJson(const std::string& text, const std::string& name, Json::Value* ou
         log("%s: larger than %zu bytes, not read", name.c_str(), limits.maxBytes);
         return false;
     }
-    if (nestingDepth(text, limits.maxDepth) > limits.maxDepth) {
+    const Shape shape = measure(text, limits);
+    if (shape.depth > limits.maxDepth) {
         log("%s: nested deeper than %d levels, not read", name.c_str(), limits.maxDepth);
+        return false;
+    }
+    if (shape.values > limits.maxValues) {
+        log("%s: more than %zu values, not read", name.c_str(), limits.maxValues);
         return false;
     }
     std::string mended;

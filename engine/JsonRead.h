@@ -13,10 +13,10 @@ namespace engine {
 // parseJson() never throws: a text nested deeper than the limit, larger than
 // the size bound, with trailing garbage or otherwise not JSON is refused with
 // one log line "<name>: <reason>", where the name says what was read (usually
-// the file). The nesting is measured before jsoncpp sees the text, so its
-// recursion stays bounded whatever arrives. A \u escape of a surrogate that
-// is not half of a high-low pair reads as U+FFFD, so every text read is UTF-8
-// as far as its escapes go.
+// the file). The nesting and the values are counted before jsoncpp sees the
+// text, so its recursion and its memory stay bounded whatever arrives. A \u
+// escape of a surrogate that is not half of a high-low pair reads as U+FFFD,
+// so every text read is UTF-8 as far as its escapes go.
 //
 // The member getters read one member of an object. A member that is missing,
 // of another kind, or out of the target's range counts as missing: the getter
@@ -24,9 +24,16 @@ namespace engine {
 // no members. None of them throws.
 //
 // Threads: any thread; nothing is shared.
+//
+// maxValues bounds the values a text may hold, counted (outside strings) as
+// the arrays and objects opened plus the commas between their entries, which
+// is close to the number of values. A parsed value costs a hundred bytes or
+// more, so a text of small values is bounded by their count rather than its
+// size. None by default.
 struct JsonLimits {
     int maxDepth = 64;                    // arrays and objects inside each other
     size_t maxBytes = 16u * 1024 * 1024;  // the whole text
+    size_t maxValues = static_cast<size_t>(-1);
 };
 
 bool parseJson(const std::string& text, const std::string& name, Json::Value* out,

@@ -66,6 +66,20 @@ TEST(JsonReadTest, ReadsDocumentsUpToTheLimits) {
     EXPECT_TRUE(log.contains("big: larger than 20 bytes"));
 }
 
+// Values count as the arrays and objects opened and the commas between
+// entries; separators and brackets inside texts do not count.
+TEST(JsonReadTest, ValuesAreCountedBeforeTheParse) {
+    JsonLimits few;
+    few.maxValues = 4;
+    Json::Value out;
+    EXPECT_TRUE(parseJson("[{},{}]", "two", &out, few));             // 3 opened, 1 comma
+    EXPECT_TRUE(parseJson("[\",,,,[{\"]", "text", &out, few));
+    LogCapture log;
+    EXPECT_FALSE(parseJson("[{},{},1]", "three", &out, few));        // 3 opened, 2 commas
+    EXPECT_TRUE(out.isNull());
+    EXPECT_TRUE(log.contains("three: more than 4 values, not read"));
+}
+
 // A member of the wrong kind, or out of the target's range, counts as missing.
 TEST(JsonReadTest, MembersOfTheWrongKindCountAsMissing) {
     Json::Value doc;

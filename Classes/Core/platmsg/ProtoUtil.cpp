@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "BodyBounds.h"
+
 namespace platmsg {
 
 namespace {
@@ -149,7 +151,15 @@ bool parseGzipBody(google::protobuf::MessageLite& msg, const void* data, std::si
         return false;
     }
     if (inflatedSize) *inflatedSize = inflated.size();
-    return msg.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()));
+    return parsePlainBody(msg, inflated.data(), inflated.size());
+}
+
+bool parsePlainBody(google::protobuf::MessageLite& msg, const void* data, std::size_t size) {
+    if (size > static_cast<std::size_t>(INT_MAX) || !withinListBounds(msg, data, size)) {
+        msg.Clear();
+        return false;
+    }
+    return msg.ParseFromArray(data, static_cast<int>(size));
 }
 
 std::string serializeRequest(const google::protobuf::MessageLite& msg) {

@@ -33,14 +33,19 @@ constexpr std::size_t kMaxInflatedBodySize = 4 * 1024 * 1024;
 // one member or several concatenated (gzip format only; zlib or raw deflate data
 // is refused), inflating to at most `maxInflated` bytes in all, with nothing
 // after the end of the last member. The
-// inflated bytes then go through the full parse (required fields checked at every
-// depth, every byte consumed). False on any failure, so a bad, truncated,
+// inflated bytes then go through the entry bounds and the full parse, as
+// parsePlainBody (required fields checked at every depth, every byte consumed). False on any failure, so a bad, truncated,
 // zlib-format or oversized body is a decode error even for a message whose fields
 // are all optional; `msg` then holds nothing to rely on. `inflatedSize`, when
 // given, receives the count of inflated bytes that were parsed.
 bool parseGzipBody(google::protobuf::MessageLite& msg, const void* data, std::size_t size,
                    std::size_t maxInflated = kMaxInflatedBodySize,
                    std::size_t* inflatedSize = nullptr);
+
+// The body of a plain frame: the full parse, once the lists of the bytes are
+// within their entry bounds (BodyBounds.h); false, with `msg` cleared, when
+// they are not or the parse fails.
+bool parsePlainBody(google::protobuf::MessageLite& msg, const void* data, std::size_t size);
 
 // The body of a request. Every field that was set goes out, in field-number
 // order; an unset required field is simply absent (the runtime's checked

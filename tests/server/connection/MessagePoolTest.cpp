@@ -9,6 +9,7 @@
 #include "MessagePool.h"
 #include "MyMutex.h"
 #include "Normal.pb.h"
+#include "Rank.pb.h"
 #include "RecordingNetListener.h"
 #include "TestFrame.h"
 
@@ -60,34 +61,51 @@ TEST(MessagePoolTest, ASpentMessageIsReusedWithNothingLeftOfItsLastFrame) {
 // The frame loop tells the pool how much each message held: a plain body by
 // its length, an inflated one by measure, so a gzip body that grew a message
 // past a frame's worth does not keep it: the next frame's message is a new
-// one, without the room for thousands of items (its address may well be the
+// one, without the room for thousands of rows (its address may well be the
 // same: the allocator is free to give it again).
 TEST(MessagePoolTest, AMessageInflatedPastAFramesWorthIsNotKept) {
-    struct RoomListener : ReadingListener {
-        void onGameserverMsg(MsgHead head, ReceivedMessage message) override {
-            room.push_back(static_cast<const tutorial::Ans_ItemList&>(*message).list().Capacity());
-            ReadingListener::onGameserverMsg(head, std::move(message));
+    auto ranking = [](int rows) {
+        rank::Rsp_CoinRankList list;
+        for (int i = 0; i < rows; ++i) {
+            auto* row = list.add_msg();
+            row->set_nickname("player " + std::to_string(i));
+            row->set_picurl("");
+            row->set_points(i);
+            row->set_coin(i);
+            row->set_up(0);
         }
+        return list.SerializeAsString();
+    };
+    struct RoomListener : RecordingNetListener {
+        void onGameserverMsg(MsgHead head, ReceivedMessage message) override {
+            const auto& list = static_cast<const rank::Rsp_CoinRankList&>(*message);
+            addresses.push_back(message.get());
+            rows.push_back(list.msg_size());
+            room.push_back(list.msg().Capacity());
+            RecordingNetListener::onGameserverMsg(head, std::move(message));
+        }
+        std::vector<const void*> addresses;
+        std::vector<int> rows;
         std::vector<int> room;
     };
     MyMutex lock;
     FrameReceiver receiver(lock);
-    receiver.registerMessage(108, new tutorial::Ans_ItemList);
+    receiver.registerMessage(108, new rank::Rsp_CoinRankList);
     RoomListener listener;
-    const std::string big = itemList(12000);
+    const std::string big = ranking(8000);
     ASSERT_GT(big.size(), MessagePool::kLargestKept);
     const std::vector<std::string> frames = {
-        TestFrame::answer(108, itemList(3)), TestFrame::answer(108, itemList(4)),
-        TestFrame::gzipAnswer(108, big), TestFrame::answer(108, itemList(1))};
+        TestFrame::answer(108, ranking(3)), TestFrame::answer(108, ranking(4)),
+        TestFrame::gzipAnswer(108, big), TestFrame::answer(108, ranking(1))};
     for (const std::string& wire : frames) {
         Lock held(lock);
         ASSERT_TRUE(receiver.buffer().append(wire.data(), static_cast<int>(wire.size())));
         receiver.parse(&listener);
     }
-    ASSERT_EQ(listener.items, (std::vector<int>{3, 4, 12000, 1}));
+    ASSERT_EQ(listener.rows, (std::vector<int>{3, 4, 8000, 1}));
     EXPECT_EQ(listener.addresses[1], listener.addresses[0]) << "a plain body's message is kept";
     EXPECT_EQ(listener.addresses[2], listener.addresses[0]);
-    EXPECT_LT(listener.room[3], 12000) << "the inflated one was let go";
+    EXPECT_LT(listener.room[3], 8000) << "the inflated one was let go";
 }
 
 TEST(MessagePoolTest, KeepsPerCommandAndWithinItsBounds) {

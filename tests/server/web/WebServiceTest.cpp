@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "CurlSetup.h"
 #include "GameInfoSave.h"
+#include "ListBounds.h"
 #include "ModifyUserInfo.h"
 #include "RecommondServer.h"
 #include "ReqCheapItemCfg.h"
@@ -447,6 +448,85 @@ TEST_F(WebServiceTest, AnObjectLetGoWhileItsRequestRunsLivesUntilTheAnswer) {
         return m_web.events().size() == 1;
     }));
     EXPECT_EQ(m_web.events().front(), "recommond 1 ");
+}
+
+// n entries of the text, joined.
+std::string repeated(const std::string& entry, int n, const std::string& separator = ",") {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? separator : "") + entry;
+    return out;
+}
+
+// Each list of an answer has its bound: past it the answer goes down its
+// failure path with a log line naming the list (and a cheap-item answer keeps
+// none of its items); at the bound it is read as usual. The whole answer has
+// a bound in JSON values.
+TEST_F(WebServiceTest, EachListOfAnAnswerHasABound) {
+    using Body = std::function<std::string(int)>;
+    struct Case {
+        const char* name;
+        Send send;
+        int bound;
+        Body body;
+        std::string accepted;  // how the call of an answer at the bound begins
+        std::string refused;   // the call of one past it
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {"scenes", recommond, ListBounds::kRecommendScenes,
+         [](int n) {
+             return "{\"ret\":1,\"data\":[" + repeated("{\"senceid\":1,\"serverlist\":[]}", n) + "]}";
+         },
+         "recommond 1 1:;", "recommond 0 ", "recommended scenes: more than 256 entries, answer refused"},
+        {"servers of a scene", recommond, ListBounds::kRecommendServers,
+         [](int n) {
+             return "{\"ret\":1,\"data\":[{\"senceid\":1,\"serverlist\":[" +
+                    repeated("{\"serverid\":1}", n) + "]}]}";
+         },
+         "recommond 1 1:1,1", "recommond 0 ",
+         "recommended servers of a scene: more than 256 entries, answer refused"},
+        {"activities", activities, ListBounds::kActivities,
+         [](int n) { return "[" + repeated("{}", n) + "]"; }, "active 256 ", "activefailed",
+         "activities: more than 256 entries, answer refused"},
+        {"cheap items", cheapItems, ListBounds::kCheapItems,
+         [](int n) { return "{\"ret\":1,\"items\":[" + repeated("{\"itemid\":5}", n) + "]}"; },
+         "cheap 1 5,-1,-1", "cheap -1 -1,-1,-1", "cheap items: more than 256 entries, answer refused"},
+        {"scene switches", switches, ListBounds::kSwitchEntries,
+         [](int n) { return "{\"sceneSwitch\":\"" + repeated("3", n, "|") + "\"}"; }, "switch 1 ",
+         kFreshSwitch, "sceneSwitch: more than 256 entries, answer refused"},
+        {"coin levels", switches, ListBounds::kSwitchEntries,
+         [](int n) { return "{\"coinlevel\":\"" + repeated("3", n, "|") + "\"}"; }, "switch 1 ",
+         kFreshSwitch, "coinlevel: more than 256 entries, answer refused"},
+        // Two opened, two commas between the members, one less than the
+        // numbers between those of the list.
+        {"configuration document", gameConfig, ListBounds::kConfigDocumentMarks,
+         [](int n) { return "<c>" + repeated("<a/>", n - 2, "") + "</c>"; },
+         "config <c><a/>", "configfailed",
+         "the game config document, elements and attributes: more than 65536 entries, answer refused"},
+        {"values of a profile answer", modifyNick, static_cast<int>(ListBounds::kWebValues),
+         [](int n) { return "{\"ret\":0,\"msg\":\"ok\",\"pad\":[" + repeated("0", n - 3) + "]}"; },
+         "modify 0 Zhang San", "modify -1 ", "profile change answer: more than 65536 values, not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_web.clear();
+        setAnswer(Shape::Whole, c.body(c.bound + 1));
+        {
+            testing_support::LogCapture log;
+            sendAndComplete(c.send);
+            EXPECT_TRUE(log.contains(c.log));
+        }
+        EXPECT_EQ(m_web.events(), std::vector<std::string>{c.refused});
+        if (auto* cheap = dynamic_cast<ReqCheapItemCfg*>(m_objects.back())) {
+            EXPECT_TRUE(cheap->getCheapItemInfo().empty());
+        }
+
+        m_web.clear();
+        setAnswer(Shape::Whole, c.body(c.bound));
+        sendAndComplete(c.send);
+        ASSERT_EQ(m_web.events().size(), 1u);
+        EXPECT_EQ(m_web.events()[0].rfind(c.accepted, 0), 0u) << m_web.events()[0].substr(0, 80);
+    }
 }
 
 TEST_F(WebServiceTest, AnAnswerAboveTheSizeLimitIsAFailure) {

@@ -26,10 +26,11 @@ Frame cut(const char* bytes, int size) {
 
 BodyResult parseBody(const MsgHead& head, const char* body, int bodyLength,
                      google::protobuf::MessageLite& message, std::size_t* parsedBytes) {
-    std::size_t parsed = static_cast<std::size_t>(bodyLength > 0 ? bodyLength : 0);
+    if (bodyLength < 0) return BodyResult::Malformed;
+    std::size_t parsed = static_cast<std::size_t>(bodyLength);
     bool ok = head.isGzip() ? platmsg::parseGzipBody(message, body, parsed,
                                                      platmsg::kMaxInflatedBodySize, &parsed)
-                            : message.ParseFromArray(body, bodyLength);
+                            : platmsg::parsePlainBody(message, body, parsed);
     if (parsedBytes) *parsedBytes = parsed;
     return ok ? BodyResult::Parsed : BodyResult::Malformed;
 }

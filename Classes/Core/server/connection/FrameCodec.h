@@ -36,8 +36,9 @@ enum class BodyResult { Parsed, Malformed };
 
 // Parses a received body into `message` (its old content replaced): plain, or
 // inflated first when the header's gzip flag is set. Any malformed, truncated,
-// oversized or incomplete body is Malformed. `parsedBytes`, when given, gets
-// the size of what was parsed (the inflated size of a gzip body).
+// oversized or incomplete body is Malformed, and so is one with a list longer
+// than its entry bound (ListBounds.h). `parsedBytes`, when given, gets the
+// size of what was parsed (the inflated size of a gzip body).
 BodyResult parseBody(const MsgHead& head, const char* body, int bodyLength,
                      google::protobuf::MessageLite& message, std::size_t* parsedBytes = nullptr);
 

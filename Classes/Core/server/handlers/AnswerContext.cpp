@@ -1,6 +1,7 @@
 #include "AnswerContext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,11 @@ void LinkCaches::delPlayers(int userId) {
 
 void LinkCaches::addPlayers(const tutorial::Ans_TablePlayerInfo& player) {
     // Copy first: the argument may be one of the cached records.
-    tutorial::Ans_TablePlayerInfo copy(player);
-    delPlayers(copy.userid());
-    m_players.push_back(std::move(copy));
+    addPlayers(tutorial::Ans_TablePlayerInfo(player));
+}
+
+void LinkCaches::addPlayers(tutorial::Ans_TablePlayerInfo&& player) {
+    tutorial::Ans_TablePlayerInfo taken(std::move(player));
+    delPlayers(taken.userid());
+    m_players.push_back(std::move(taken));
 }

@@ -24,6 +24,7 @@ public:
     void delPlayers(int userId);
     // Replaces a cached player of the same user id, if any, by a copy at the end.
     void addPlayers(const tutorial::Ans_TablePlayerInfo& player);
+    void addPlayers(tutorial::Ans_TablePlayerInfo&& player);
     void clearPlayers() { m_players.clear(); }
     const std::vector<tutorial::Ans_TablePlayerInfo>& players() const { return m_players; }
 

@@ -5,6 +5,7 @@
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
 #include "Hall.pb.h"
+#include "ListBounds.h"
 #include "Log.h"
 #include "Match.pb.h"
 #include "ProtoUtil.h"
@@ -53,17 +54,27 @@ void onTableListBack(AnswerContext& c, const tutorial::Ans_Pro_GetTableListInfo&
     if (c.listener) c.listener->onTableList(c.serverId, cached);
 }
 
-void onEnterTable(AnswerContext& c, const tutorial::Ans_Pro_OnEnterTable& message) {
+void onEnterTable(AnswerContext& c, tutorial::Ans_Pro_OnEnterTable& message) {
     c.caches->clearPlayers();
     EnterTable record;
     copyRecord(message, record);
-    for (const auto& player : message.players()) c.caches->addPlayers(player);
-    for (const auto& looker : message.lookers()) c.caches->addPlayers(looker);
+    // The message is freed after this call: its people move to the cache.
+    for (auto& player : *message.mutable_players()) c.caches->addPlayers(std::move(player));
+    for (auto& looker : *message.mutable_lookers()) c.caches->addPlayers(std::move(looker));
     if (c.table) c.table->onEnterTable(c.serverId, &record);
-    if (c.listener) c.listener->onEnterTable(record);
+    // The table has taken its copy; the listener takes the record itself.
+    if (c.listener) c.listener->onEnterTable(std::move(record));
 }
 
 void onPlayerEnter(AnswerContext& c, const tutorial::Ans_Pro_AddTablePlayer& message) {
+    // One push at a time, the people of a table would grow without end.
+    const int userId = message.player().userid();
+    if (c.caches->getPlayer(userId) == nullptr &&
+        c.caches->players().size() >= static_cast<size_t>(ListBounds::kTablePeople)) {
+        engine::log("player enter dropped for user %d: the table holds %d people", userId,
+                    ListBounds::kTablePeople);
+        return;
+    }
     c.caches->addPlayers(message.player());
     PlayerInfo record;
     copyRecord(message.player(), record);

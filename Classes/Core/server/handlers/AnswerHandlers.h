@@ -122,7 +122,8 @@ void onRecommendServer(AnswerContext& c, const test::Ans_RecommendServer& messag
 void onTableListBack(AnswerContext& c, const tutorial::Ans_Pro_GetTableListInfo& message);
 
 // Table.
-void onEnterTable(AnswerContext& c, const tutorial::Ans_Pro_OnEnterTable& message);
+// Takes the players and lookers of the message over into the link's cache.
+void onEnterTable(AnswerContext& c, tutorial::Ans_Pro_OnEnterTable& message);
 void onPlayerEnter(AnswerContext& c, const tutorial::Ans_Pro_AddTablePlayer& message);
 void onPlayerUpdate(AnswerContext& c, const tutorial::Ans_Pro_TablePlayerInfoChange& message);
 void onPlayerLeave(AnswerContext& c, const tutorial::Ans_Pro_DelTablePlayer& message);

@@ -59,12 +59,12 @@ MessageLite* make() {
 // The dispatch knows each row's type: the message came from that row's
 // factory. A message of another type (a prototype someone else registered)
 // reaches no handler.
-template <class Msg, void (*Handle)(AnswerContext&, const Msg&)>
-void typed(AnswerContext& context, const MessageLite& message) {
-    if (auto* m = dynamic_cast<const Msg*>(&message)) Handle(context, *m);
+template <class Msg, auto Handle>
+void typed(AnswerContext& context, MessageLite& message) {
+    if (auto* m = dynamic_cast<Msg*>(&message)) Handle(context, *m);
 }
 
-template <class Msg, void (*Handle)(AnswerContext&, const Msg&)>
+template <class Msg, auto Handle>
 Command custom(int cmdId, const char* name) {
     return {cmdId, name, &make<Msg>, &typed<Msg, Handle>};
 }
@@ -280,10 +280,19 @@ const std::vector<int>& registrationList() {
     return list;
 }
 
-bool dispatch(AnswerContext& context, int cmdId, const MessageLite& message) {
+bool dispatch(AnswerContext& context, int cmdId, MessageLite& message) {
     const Command* command = find(cmdId);
     if (command == nullptr || command->handle == nullptr) return false;
     command->handle(context, message);
+    return true;
+}
+
+bool dispatch(AnswerContext& context, int cmdId, const MessageLite& message) {
+    const Command* command = find(cmdId);
+    if (command == nullptr || command->handle == nullptr) return false;
+    std::unique_ptr<MessageLite> copy(message.New());
+    copy->CheckTypeAndMergeFrom(message);
+    command->handle(context, *copy);
     return true;
 }
 

@@ -19,7 +19,9 @@ class MessageLite;
 namespace CommandTable {
 
 using AnswerFactory = google::protobuf::MessageLite* (*)();
-using AnswerHandler = void (*)(AnswerContext&, const google::protobuf::MessageLite&);
+// A handler may take the received message's content over (the dispatch frees
+// the message afterwards).
+using AnswerHandler = void (*)(AnswerContext&, google::protobuf::MessageLite&);
 
 struct Command {
     int cmdId;
@@ -42,7 +44,9 @@ const std::vector<int>& registrationList();
 
 // Calls the command's handler with a received message; false (nothing done)
 // for a command without a handler. A message of another type than the row's
-// reaches no handler.
+// reaches no handler. The handler may move content out of the message.
+bool dispatch(AnswerContext& context, int cmdId, google::protobuf::MessageLite& message);
+// The same with a message that stays as it is: the handler gets a copy.
 bool dispatch(AnswerContext& context, int cmdId, const google::protobuf::MessageLite& message);
 
 }  // namespace CommandTable

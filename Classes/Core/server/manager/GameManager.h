@@ -53,7 +53,8 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Operations outside the interfaces (the facade's own init stays callable).
+    // Operations outside the interfaces; the interface's init (the user as a
+    // text) stays callable beside this one.
     using IGameManager::init;
     void init(int gameId, PlatUserInfo* user);
     void onGameUpdate();

@@ -3,6 +3,8 @@
 // copies. Main thread only.
 #include "GameManager.h"
 
+#include <unordered_map>
+
 #include "GameServer.h"
 
 namespace {
@@ -154,13 +156,16 @@ void GameManager::onPropList(PropItemList items) {
 }
 
 void GameManager::onPropUpdate(PropUpdateItem updates) {
+    // Looked up by id: a walk of the cached list per update is quadratic in
+    // what the server sends. Only the first cached item of an id is updated.
+    std::unordered_map<int, PropItemInfo*> firstById;
+    firstById.reserve(m_propList.List.size());
+    for (auto& item : m_propList.List) firstById.emplace(item.ItemID, &item);
     for (const auto& update : updates.List) {
-        for (auto& item : m_propList.List) {
-            if (item.ItemID != update.ItemID) continue;
-            item.Type = update.Type;
-            item.Amount = update.Amount;
-            break;  // only the first with that id
-        }
+        auto found = firstById.find(update.ItemID);
+        if (found == firstById.end()) continue;
+        found->second->Type = update.Type;
+        found->second->Amount = update.Amount;
     }
     fireEvent(0, 131, word(updates));
 }

@@ -1,6 +1,7 @@
 #include "ActiveConfig.h"
 
 #include "IWeb.h"
+#include "ListBounds.h"
 #include "Log.h"
 #include "WebJson.h"
 #include "WebQuery.h"
@@ -50,8 +51,12 @@ void ActiveConfig::onConfigBack(engine::HttpClient*, engine::HttpResponse* respo
     }
     engine::log("activity config buffer:%s", body.c_str());
     Json::Value root;
-    if (!engine::parseJson(body, "activity list", &root)) {
+    if (!parseWebAnswer(body, "activity list", &root)) {
         engine::log("parse active config error");
+        m_pWeb->onActiveConfigFailed();
+        return;
+    }
+    if (root.isArray() && !withinBound(root.size(), ListBounds::kActivities, "activities")) {
         m_pWeb->onActiveConfigFailed();
         return;
     }

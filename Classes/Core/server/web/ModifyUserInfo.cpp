@@ -74,7 +74,7 @@ void ModifyUserInfo::onModifyBack(engine::HttpClient*, engine::HttpResponse* res
     int result = -1;
     std::string text;
     Json::Value root;
-    if (engine::parseJson(body, "profile change answer", &root)) {
+    if (parseWebAnswer(body, "profile change answer", &root)) {
         // A missing or non-numeric result is a refusal, never an acceptance.
         engine::jsonGet(root, "ret", &result);
         engine::jsonGet(root, "msg", &text);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "IWeb.h"
+#include "ListBounds.h"
 #include "Log.h"
 #include "WebJson.h"
 #include "WebQuery.h"
@@ -17,7 +18,7 @@ void RecommondServer::onRecommondBack(engine::HttpClient*, engine::HttpResponse*
     if (!m_pWeb) return;
     std::string body;
     Json::Value root;
-    if (!readAnswerBody(response, "", &body) || !engine::parseJson(body, "recommended servers", &root)) {
+    if (!readAnswerBody(response, "", &body) || !parseWebAnswer(body, "recommended servers", &root)) {
         m_pWeb->onRecommondServer(false, {});
         return;
     }
@@ -28,8 +29,19 @@ void RecommondServer::onRecommondBack(engine::HttpClient*, engine::HttpResponse*
         m_pWeb->onRecommondServer(false, {});
         return;
     }
+    const Json::Value& data = jsonElements(root, "data");
+    bool fits = withinBound(data.size(), ListBounds::kRecommendScenes, "recommended scenes");
+    for (const Json::Value& entry : data) {
+        if (!fits) break;
+        fits = withinBound(jsonElements(entry, "serverlist").size(), ListBounds::kRecommendServers,
+                           "recommended servers of a scene");
+    }
+    if (!fits) {
+        m_pWeb->onRecommondServer(false, {});
+        return;
+    }
     std::vector<SenceServer> scenes;
-    for (const Json::Value& entry : jsonElements(root, "data")) {
+    for (const Json::Value& entry : data) {
         SenceServer scene;
         engine::jsonGet(entry, "senceid", &scene.senceid);
         for (const Json::Value& server : jsonElements(entry, "serverlist")) {

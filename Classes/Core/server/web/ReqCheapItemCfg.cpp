@@ -1,6 +1,7 @@
 #include "ReqCheapItemCfg.h"
 
 #include "IWeb.h"
+#include "ListBounds.h"
 #include "Log.h"
 #include "WebJson.h"
 #include "WebQuery.h"
@@ -21,15 +22,20 @@ void ReqCheapItemCfg::onCallBack(engine::HttpClient*, engine::HttpResponse* resp
     }
     engine::log("cheapItemInfo buffer:%s", body.c_str());
     Json::Value root;
-    if (!engine::parseJson(body, "cheap items", &root)) {
+    if (!parseWebAnswer(body, "cheap items", &root)) {
         engine::log("parse cheapItemInfo error");
         m_pWeb->onReqCheapGiftRet(-1, current);
         return;
     }
     int ret = -1;
     engine::jsonGet(root, "ret", &ret);
+    const Json::Value& items = jsonElements(root, "items");
+    if (ret == 1 && !withinBound(items.size(), ListBounds::kCheapItems, "cheap items")) {
+        m_pWeb->onReqCheapGiftRet(-1, current);
+        return;
+    }
     if (ret == 1) {
-        for (const Json::Value& entry : jsonElements(root, "items")) {
+        for (const Json::Value& entry : items) {
             current = CheapItem();
             engine::jsonGet(entry, "itemid", &current.itemid);
             engine::jsonGet(entry, "maxbuy", &current.maxbuy);

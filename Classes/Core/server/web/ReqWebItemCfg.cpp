@@ -40,7 +40,7 @@ void ReqWebItemCfg::onCallBack(engine::HttpClient*, engine::HttpResponse* respon
     }
     engine::log("WebItemInfo buffer:%s", body.c_str());
     Json::Value root;
-    if (!engine::parseJson(body, "web item", &root)) {
+    if (!parseWebAnswer(body, "web item", &root)) {
         engine::log("parse WebItemInfo error");
         m_pWeb->onReqWebItemInfoRet(-1, WebItem());
         return;

@@ -1,6 +1,9 @@
 #include "SwitchInfo.h"
 
+#include <algorithm>
+
 #include "IWeb.h"
+#include "ListBounds.h"
 #include "Log.h"
 #include "Utils.h"
 #include "WebJson.h"
@@ -10,10 +13,15 @@ namespace {
 
 constexpr size_t kMaxAddress = 254;
 
-// Reads a "|"-separated list member into the record's list.
-void readList(const Json::Value& root, const char* key, std::vector<int>& out) {
+// Reads a "|"-separated list member into the record's list; false, leaving
+// it empty, when the text holds more numbers than a switch list may.
+bool readList(const Json::Value& root, const char* key, std::vector<int>& out) {
     std::string text;
-    if (engine::jsonGet(root, key, &text)) SwitchInfo::split(text, "|", out);
+    if (!engine::jsonGet(root, key, &text)) return true;
+    const auto pieces = static_cast<std::size_t>(std::count(text.begin(), text.end(), '|')) + 1;
+    if (!withinBound(pieces, ListBounds::kSwitchEntries, key)) return false;
+    SwitchInfo::split(text, "|", out);
+    return true;
 }
 
 }  // namespace
@@ -38,16 +46,19 @@ void SwitchInfo::onCallBack(engine::HttpClient*, engine::HttpResponse* response)
     engine::log("Switch buffer:%s", body.c_str());
     m_backBuffer = body;
     Json::Value root;
-    if (!engine::parseJson(body, "switches", &root)) {
+    if (!parseWebAnswer(body, "switches", &root)) {
         engine::log("parse Switch error");
         m_pWeb->onReqSwitchRet(-1, Switch());
         return;
     }
     Switch sw;
     engine::jsonGet(root, "highPay", &sw.highPay);
-    readList(root, "sceneSwitch", sw.sceneSwitch);
+    if (!readList(root, "sceneSwitch", sw.sceneSwitch) ||
+        !readList(root, "coinlevel", sw.coinlevel)) {
+        m_pWeb->onReqSwitchRet(-1, Switch());
+        return;
+    }
     engine::jsonGet(root, "scenePaytype", &sw.scenePaytype);
-    readList(root, "coinlevel", sw.coinlevel);
     engine::jsonGet(root, "payBtnContent", &sw.payBtnContent);
     engine::jsonGet(root, "openSingle", &sw.openSingle);
     engine::jsonGet(root, "smsConfirm", &sw.smsConfirm);
@@ -57,7 +68,7 @@ void SwitchInfo::onCallBack(engine::HttpClient*, engine::HttpResponse* response)
 
 std::string SwitchInfo::getSwitchByKey(std::string key) {
     Json::Value root;
-    if (!engine::parseJson(m_backBuffer, "switches", &root)) return std::string();
+    if (!parseWebAnswer(m_backBuffer, "switches", &root)) return std::string();
     return jsonScalarText(root, key.c_str());
 }
 

@@ -1,6 +1,20 @@
 #include "WebJson.h"
 
+#include "ListBounds.h"
+#include "Log.h"
 #include "Utils.h"
+
+bool parseWebAnswer(const std::string& body, const char* name, Json::Value* root) {
+    engine::JsonLimits limits;
+    limits.maxValues = ListBounds::kWebValues;
+    return engine::parseJson(body, name, root, limits);
+}
+
+bool withinBound(std::size_t entries, int bound, const char* name) {
+    if (entries <= static_cast<std::size_t>(bound)) return true;
+    engine::log("%s: more than %d entries, answer refused", name, bound);
+    return false;
+}
 
 const Json::Value& jsonMember(const Json::Value& object, const char* key) {
     static const Json::Value none;

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <cstddef>
 #include <string>
 
 #include "JsonRead.h"
@@ -10,6 +11,14 @@
 // member getters count a member of the wrong type as missing): reference
 // forms for walking nested members, and the two ways the services write
 // values as texts.
+
+// A web answer's body parsed as JSON (engine::parseJson, logging under
+// `name`), within the value bound of web answers (ListBounds::kWebValues).
+bool parseWebAnswer(const std::string& body, const char* name, Json::Value* root);
+
+// Whether a received list holds at most `bound` entries; logs "<name>: more
+// than <bound> entries, answer refused" when it does not.
+bool withinBound(std::size_t entries, int bound, const char* name);
 
 // The member, or a null value when there is none or `object` is no object.
 const Json::Value& jsonMember(const Json::Value& object, const char* key);
