@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "EmptyBodyProto.pb.h"
+#include "Game.pb.h"
 #include "JunQi.pb.h"
 #include "LocalClient.h"
+#include "JunqiTable.h"
 #include "LocalServer.h"
 #include "Normal.pb.h"
 #include "Table.pb.h"
@@ -93,6 +95,16 @@ std::string commands(const std::vector<TestFrame>& frames) {
     return out;
 }
 
+// Move i of a game where red's engineer and blue's go into a camp and back
+// by turns: its start (end 0) or its target (end 1).
+Cell shuffleMove(int i, int end) {
+    static const Cell kSteps[2][2][2] = {
+        {{{1, 5}, {1, 4}}, {{1, 4}, {1, 5}}},  // red's engineer
+        {{{2, 7}, {1, 7}}, {{1, 7}, {2, 7}}},  // blue's
+    };
+    return kSteps[i % 2][(i / 2) % 2][end];
+}
+
 // The first game message of that id among the frames, parsed.
 template <class Msg>
 bool gameIn(const std::vector<TestFrame>& frames, int gameCmdId, Msg* out) {
@@ -163,13 +175,7 @@ protected:
 
     // Both move a piece into a camp and back until the game has that many moves.
     void shuffle(int moves) {
-        const Cell redSteps[2][2] = {{{1, 5}, {1, 4}}, {{1, 4}, {1, 5}}};
-        const Cell blueSteps[2][2] = {{{2, 7}, {1, 7}}, {{1, 7}, {2, 7}}};
-        for (int i = 0; i < moves; ++i) {
-            int seat = i % 2;
-            const Cell* step = seat == 0 ? redSteps[(i / 2) % 2] : blueSteps[(i / 2) % 2];
-            play(seat, step[0], step[1]);
-        }
+        for (int i = 0; i < moves; ++i) play(i % 2, shuffleMove(i, 0), shuffleMove(i, 1));
     }
 
     // A request that must be refused with an error frame on 302.
@@ -655,6 +661,51 @@ TEST_F(JunqiTableTest, ADroppedPlayerComesBackToTheRunningGame) {
     ASSERT_TRUE(back.receive(212, &frame));
     ASSERT_TRUE(blue->receiveGame(4000, &result));
     EXPECT_EQ(result.iswin(), 0);
+}
+
+// The table alone, without sockets: a game far longer than its replay's
+// record still ends with a replay that fits one frame.
+TEST(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {
+    using localserver::JunqiTable;
+    JunqiTable table(JunqiTable::Options(), 1, 1, 10);
+    table.sit(0, 10001, "Player");
+    table.sit(1, 10002, "Rival");
+    JunqiTable::Clock::time_point now = JunqiTable::Clock::now();
+    JunqiTable::Out out;
+    table.ready(0, now, out);
+    table.ready(1, now, out);
+    std::string refusal;
+    ASSERT_TRUE(table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal));
+    ASSERT_TRUE(table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal));
+    constexpr int kMoves = 4000;
+    for (int i = 0; i < kMoves; ++i) {
+        JunqiTable::Out moved;
+        std::string move = moveOf(i % 2, shuffleMove(i, 0), shuffleMove(i, 1)).SerializeAsString();
+        ASSERT_TRUE(table.gameMessage(i % 2, 3001, move, now, moved, &refusal)) << i << ": " << refusal;
+    }
+    JunQi::FinishGame surrender;
+    surrender.set_seatid(0);
+    surrender.set_type(1);
+    JunqiTable::Out ended;
+    ASSERT_TRUE(table.gameMessage(0, 3003, surrender.SerializeAsString(), now, ended, &refusal));
+    ASSERT_TRUE(ended.ended);
+    EXPECT_EQ(ended.winner, 1);
+    EXPECT_EQ(ended.reason, JunqiTable::kSurrender);
+    int replays = 0;
+    for (const JunqiTable::Send& send : ended.sends) {
+        tutorial::Pro_GameMsg carrier;
+        if (send.cmdId != 302 || !carrier.ParseFromString(send.body) || carrier.gamecmdid() != 4001)
+            continue;
+        ++replays;
+        EXPECT_LE(send.body.size() + 16, 61440u);
+        JunQi::Ans_Replay replay;
+        ASSERT_TRUE(replay.ParseFromString(carrier.parambytes()));
+        ASSERT_EQ(replay.actions_size(), static_cast<int>(JunqiTable::kMaxReplayActions) + 1);
+        EXPECT_EQ(replay.actions(replay.actions_size() - 1).action(), 1);
+        EXPECT_EQ(replay.actions(replay.actions_size() - 1).step(), kMoves);
+    }
+    EXPECT_EQ(replays, 2);
+    EXPECT_FALSE(table.playing());
 }
 
 }  // namespace

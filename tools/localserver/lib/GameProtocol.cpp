@@ -448,9 +448,9 @@ void GameProtocol::onReady(Context& c) {
     }
     TableKey key = c.session.table;
     JunqiTable::Out game;
+    // From now on this connection follows the table's game.
+    c.session.joined = true;
     if (table->playing()) {
-        // Back at a running game: this connection now follows it.
-        c.session.joined = true;
         table->resume(seat, JunqiTable::Clock::now(), game);
     } else {
         tutorial::Ans_NotifyReady notice;
