@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -706,6 +708,66 @@ TEST(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {
     }
     EXPECT_EQ(replays, 2);
     EXPECT_FALSE(table.playing());
+}
+
+// Whatever a seat sends, in any phase: random bytes under every game command
+// id, and moves and placements with any numbers in them, are refused without
+// harm, and the game then goes on as before.
+TEST(JunqiTableAloneTest, NoiseFromEitherSeatIsRefusedAndChangesNothing) {
+    using localserver::JunqiTable;
+    JunqiTable table(JunqiTable::Options(), 1, 1, 10);
+    table.sit(0, 10001, "Player");
+    table.sit(1, 10002, "Rival");
+    JunqiTable::Clock::time_point now = JunqiTable::Clock::now();
+    std::mt19937 random(20261229);
+    auto number = [&] {
+        static const int kEdges[] = {0, 1, -1, 5, 6, 12, 13, INT_MAX, INT_MIN};
+        return random() % 2 ? kEdges[random() % std::size(kEdges)] : static_cast<int>(random());
+    };
+    auto noise = [&](const char* phase) {
+        const int kIds[] = {1000, 1001, 2002, 2003, 3001, 3003, 3004, 4001, 0, -1, INT_MAX};
+        for (int i = 0; i < 3000; ++i) {
+            std::string bytes(random() % 64, '\0');
+            for (char& b : bytes) b = static_cast<char>(random());
+            if (i % 3 == 1) {
+                // Any numbers as the server's coordinates.
+                JunQi::Req_PlayChess move = moveOf(static_cast<int>(random() % 3), {0, 0}, {0, 0});
+                move.mutable_chess()->set_srcx(number());
+                move.mutable_chess()->set_srcy(number());
+                move.set_disx(number());
+                move.set_disy(number());
+                bytes = move.SerializeAsString();
+            } else if (i % 3 == 2) {
+                JunQi::Req_Layout layout = layoutOf(static_cast<int>(random() % 2), kRed);
+                JunQi::ChessInfo* piece = layout.mutable_chessinfo(static_cast<int>(random() % 25));
+                piece->set_chessid(number());
+                piece->set_srcx(number());
+                piece->set_srcy(number());
+                bytes = layout.SerializeAsString();
+            }
+            JunqiTable::Out out;
+            std::string refusal;
+            int id = i % 3 == 0 ? kIds[random() % std::size(kIds)] : i % 3 == 1 ? 3001 : 2002;
+            table.gameMessage(static_cast<int>(random() % 2), id, bytes, now, out, &refusal);
+            ASSERT_FALSE(out.ended) << phase << " " << i;
+        }
+    };
+    std::string refusal;
+    JunqiTable::Out out;
+    noise("waiting");
+    table.ready(0, now, out);
+    table.ready(1, now, out);
+    noise("placement");
+    ASSERT_TRUE(table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal))
+        << refusal;
+    ASSERT_TRUE(table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal))
+        << refusal;
+    noise("play");
+    JunqiTable::Out moved;
+    ASSERT_TRUE(table.gameMessage(0, 3001, moveOf(0, {0, 5}, {0, 6}).SerializeAsString(), now, moved,
+                                  &refusal))
+        << refusal;
+    EXPECT_TRUE(table.playing());
 }
 
 }  // namespace

@@ -470,7 +470,7 @@ void GameProtocol::onReadyNotice(Context&) {}
 
 void GameProtocol::onGameMessage(Context& c) {
     tutorial::Pro_GameMsg message;
-    if (!message.ParseFromString(c.request.body)) {
+    if (!message.ParsePartialFromString(c.request.body) || !message.IsInitialized()) {
         replyError(c, kMalformed, "malformed game message");
         return;
     }

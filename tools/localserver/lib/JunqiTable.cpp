@@ -42,6 +42,13 @@ enum : int { kActionMove = 0, kActionEnd = 1, kActionTimeOut = 2 };
 // The state a placed piece is told with: face up, less 1.
 constexpr int kStatusFaceUp = 1;
 
+// The full parse, required fields checked, without the runtime's own log line
+// for a message that lacks one: a client may send any bytes, as often as it likes.
+template <class Msg>
+bool parseWhole(const std::string& bytes, Msg* message) {
+    return message->ParsePartialFromString(bytes) && message->IsInitialized();
+}
+
 // A cell in the server's 1-based coordinates, checked before anything is
 // computed from it.
 bool serverCell(int x, int y, Cell* out) {
@@ -227,7 +234,7 @@ bool JunqiTable::onLayout(Context& c) {
         *c.refusal = "no placement phase";
     else if (m_placed[c.seat])
         *c.refusal = "the placement is made already";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed placement";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's placement";
@@ -283,7 +290,7 @@ bool JunqiTable::onPlayChess(Context& c) {
         *c.refusal = "no game is being played";
     else if (c.seat != m_turn)
         *c.refusal = "not this seat's turn";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed move";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's move";
@@ -358,7 +365,7 @@ bool JunqiTable::onFinishGame(Context& c) {
     JunQi::FinishGame request;
     if (!playing())
         *c.refusal = "no game is being played";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed peace or surrender";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's peace or surrender";
@@ -394,7 +401,7 @@ bool JunqiTable::onConfirmFinish(Context& c) {
     JunQi::ConfirmFinish request;
     if (m_phase != Phase::Playing || m_peaceFrom != 1 - c.seat)
         *c.refusal = "no peace offer to answer";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed answer to a peace offer";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's answer";
