@@ -665,20 +665,39 @@ TEST_F(JunqiTableTest, ADroppedPlayerComesBackToTheRunningGame) {
     EXPECT_EQ(result.iswin(), 0);
 }
 
-// The table alone, without sockets: a game far longer than its replay's
-// record still ends with a replay that fits one frame.
-TEST(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {
-    using localserver::JunqiTable;
-    JunqiTable table(JunqiTable::Options(), 1, 1, 10);
-    table.sit(0, 10001, "Player");
-    table.sit(1, 10002, "Rival");
+// The table alone, without sockets, both seats taken, on a clock that stands.
+class JunqiTableAloneTest : public ::testing::Test {
+protected:
+    using JunqiTable = localserver::JunqiTable;
+
+    void SetUp() override {
+        table.sit(0, 10001, "Player");
+        table.sit(1, 10002, "Rival");
+    }
+    void readyBoth() {
+        JunqiTable::Out out;
+        table.ready(0, now, out);
+        table.ready(1, now, out);
+    }
+    void placeBoth() {
+        JunqiTable::Out out;
+        std::string refusal;
+        ASSERT_TRUE(table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal))
+            << refusal;
+        ASSERT_TRUE(table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal))
+            << refusal;
+    }
+
+    JunqiTable table{JunqiTable::Options(), 1, 1, 10};
     JunqiTable::Clock::time_point now = JunqiTable::Clock::now();
-    JunqiTable::Out out;
-    table.ready(0, now, out);
-    table.ready(1, now, out);
+};
+
+// A game far longer than its replay's record still ends with a replay that
+// fits one frame.
+TEST_F(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {
+    readyBoth();
+    placeBoth();
     std::string refusal;
-    ASSERT_TRUE(table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal));
-    ASSERT_TRUE(table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal));
     constexpr int kMoves = 4000;
     for (int i = 0; i < kMoves; ++i) {
         JunqiTable::Out moved;
@@ -713,12 +732,7 @@ TEST(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {
 // Whatever a seat sends, in any phase: random bytes under every game command
 // id, and moves and placements with any numbers in them, are refused without
 // harm, and the game then goes on as before.
-TEST(JunqiTableAloneTest, NoiseFromEitherSeatIsRefusedAndChangesNothing) {
-    using localserver::JunqiTable;
-    JunqiTable table(JunqiTable::Options(), 1, 1, 10);
-    table.sit(0, 10001, "Player");
-    table.sit(1, 10002, "Rival");
-    JunqiTable::Clock::time_point now = JunqiTable::Clock::now();
+TEST_F(JunqiTableAloneTest, NoiseFromEitherSeatIsRefusedAndChangesNothing) {
     std::mt19937 random(20261229);
     auto number = [&] {
         static const int kEdges[] = {0, 1, -1, 5, 6, 12, 13, INT_MAX, INT_MIN};
@@ -752,17 +766,12 @@ TEST(JunqiTableAloneTest, NoiseFromEitherSeatIsRefusedAndChangesNothing) {
             ASSERT_FALSE(out.ended) << phase << " " << i;
         }
     };
-    std::string refusal;
-    JunqiTable::Out out;
     noise("waiting");
-    table.ready(0, now, out);
-    table.ready(1, now, out);
+    readyBoth();
     noise("placement");
-    ASSERT_TRUE(table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal))
-        << refusal;
-    ASSERT_TRUE(table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal))
-        << refusal;
+    placeBoth();
     noise("play");
+    std::string refusal;
     JunqiTable::Out moved;
     ASSERT_TRUE(table.gameMessage(0, 3001, moveOf(0, {0, 5}, {0, 6}).SerializeAsString(), now, moved,
                                   &refusal))
