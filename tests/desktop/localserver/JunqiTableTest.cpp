@@ -15,8 +15,8 @@
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
 #include "JunQi.pb.h"
-#include "LocalClient.h"
 #include "JunqiTable.h"
+#include "LocalClient.h"
 #include "LocalServer.h"
 #include "Normal.pb.h"
 #include "Table.pb.h"
@@ -199,7 +199,8 @@ protected:
             tutorial::Pro_GameMsg carrier;
             bool game = frame.cmdId == 302 && frame.kind != TestFrame::kKindError &&
                         carrier.ParseFromString(frame.body);
-            if (frame.cmdId == cmdId && (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
+            if (frame.cmdId == cmdId &&
+                (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
                 break;
         }
         return frames;
@@ -682,9 +683,11 @@ protected:
     void placeBoth() {
         JunqiTable::Out out;
         std::string refusal;
-        ASSERT_TRUE(table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal))
+        ASSERT_TRUE(
+            table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal))
             << refusal;
-        ASSERT_TRUE(table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal))
+        ASSERT_TRUE(
+            table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal))
             << refusal;
     }
 
@@ -702,7 +705,8 @@ TEST_F(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {
     for (int i = 0; i < kMoves; ++i) {
         JunqiTable::Out moved;
         std::string move = moveOf(i % 2, shuffleMove(i, 0), shuffleMove(i, 1)).SerializeAsString();
-        ASSERT_TRUE(table.gameMessage(i % 2, 3001, move, now, moved, &refusal)) << i << ": " << refusal;
+        ASSERT_TRUE(table.gameMessage(i % 2, 3001, move, now, moved, &refusal))
+            << i << ": " << refusal;
     }
     JunQi::FinishGame surrender;
     surrender.set_seatid(0);
@@ -773,8 +777,8 @@ TEST_F(JunqiTableAloneTest, NoiseFromEitherSeatIsRefusedAndChangesNothing) {
     noise("play");
     std::string refusal;
     JunqiTable::Out moved;
-    ASSERT_TRUE(table.gameMessage(0, 3001, moveOf(0, {0, 5}, {0, 6}).SerializeAsString(), now, moved,
-                                  &refusal))
+    ASSERT_TRUE(table.gameMessage(0, 3001, moveOf(0, {0, 5}, {0, 6}).SerializeAsString(), now,
+                                  moved, &refusal))
         << refusal;
     EXPECT_TRUE(table.playing());
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-using testing_support::TestFrame;
 using localserver_test::Client;
+using testing_support::TestFrame;
 
 class LocalServerTest : public ::testing::Test {
 protected:

@@ -150,7 +150,8 @@ void JunqiTable::sendEmpty(uint32_t cmdId, Out& out) const {
     tutorial::EmptyBody body;
     body.set_option(0);
     for (int s = 0; s < 2; ++s)
-        if (m_seats[s].userId != 0) out.sends.push_back({s, cmdId, body.SerializePartialAsString()});
+        if (m_seats[s].userId != 0)
+            out.sends.push_back({s, cmdId, body.SerializePartialAsString()});
 }
 
 void JunqiTable::ready(int seat, Clock::time_point now, Out& out) {
@@ -214,7 +215,8 @@ void JunqiTable::resume(int seat, Clock::time_point now, Out& out) {
 
     JunQi::Ans_ShowJunqi show;
     bool shown[2] = {m_flagShown[0], m_flagShown[1]};
-    if (m_phase == Phase::Playing && flagsOf(m_board, shown, &show)) sendGame(seat, kShowJunqi, show, out);
+    if (m_phase == Phase::Playing && flagsOf(m_board, shown, &show))
+        sendGame(seat, kShowJunqi, show, out);
 }
 
 bool JunqiTable::gameMessage(int seat, int gameCmdId, const std::string& bytes,
@@ -305,7 +307,8 @@ bool JunqiTable::onPlayChess(Context& c) {
     }
     ++m_steps;
     int outcome = static_cast<int>(move.outcome);
-    m_lastMove = {kActionMove, m_steps, std::to_string(outcome), from.x + 1, from.y + 1, to.x + 1, to.y + 1};
+    m_lastMove = {kActionMove, m_steps, std::to_string(outcome), from.x + 1, from.y + 1,
+                  to.x + 1,    to.y + 1};
     record(kActionMove, m_lastMove.result);
 
     // Each seat learns the rank of the piece left standing only when it is its own.
@@ -478,9 +481,10 @@ std::string JunqiTable::boardText() const {
     std::string text;
     for (int i = 0; i < JunqiReferee::kColumns * JunqiReferee::kRows; ++i) {
         if (i) text += '|';
-        text += std::to_string(
-            m_board.at({i % JunqiReferee::kColumns, JunqiReferee::kRows - 1 - i / JunqiReferee::kColumns})
-                .code);
+        text += std::to_string(m_board
+                                   .at({i % JunqiReferee::kColumns,
+                                        JunqiReferee::kRows - 1 - i / JunqiReferee::kColumns})
+                                   .code);
     }
     return text;
 }
@@ -503,7 +507,8 @@ void JunqiTable::end(int winner, int reason, Out& out) {
         for (int x = 0; x < JunqiReferee::kColumns; ++x)
             for (int y = 0; y < JunqiReferee::kRows; ++y) {
                 const JunqiReferee::Piece& p = m_board.at({x, y});
-                if (!p.empty()) setPiece(result.add_leftchess(), p.code - 1, p.camp, {x, y}, kStatusFaceUp);
+                if (!p.empty())
+                    setPiece(result.add_leftchess(), p.code - 1, p.camp, {x, y}, kStatusFaceUp);
             }
         result.set_qiuhenums(m_peaceOffers[s]);
         result.set_timeoutnums(m_timeOuts[s]);
