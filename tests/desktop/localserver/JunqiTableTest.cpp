@@ -144,15 +144,21 @@ protected:
         ASSERT_TRUE(red->receive(210, &frame));
     }
 
-    // Seated, both ready, both placed: play begins with red to move.
-    void startGame(const Layout& redLayout = kRed, const Layout& blueLayout = kBlue) {
-        seatBoth();
+    // Both ready; each waits for the start, so that what it sends next finds
+    // the placement phase whichever connection the server reads first.
+    void readyBoth() {
         red->ready();
         blue->ready();
         for (Client* c : {red.get(), blue.get()}) {
             JunQi::Ans_EnterGame enter;
             ASSERT_TRUE(c->receiveGame(1001, &enter));
         }
+    }
+
+    // Seated, both ready, both placed: play begins with red to move.
+    void startGame(const Layout& redLayout = kRed, const Layout& blueLayout = kBlue) {
+        seatBoth();
+        readyBoth();
         red->sendGame(2002, layoutOf(0, redLayout));
         blue->sendGame(2002, layoutOf(1, blueLayout));
         for (Client* c : {red.get(), blue.get()}) {
@@ -388,12 +394,7 @@ TEST_F(JunqiTableTest, RefusedRequestsChangeNothing) {
     // Before any game: no move, no placement.
     red->sendGame(3001, moveOf(0, {0, 5}, {0, 6}));
     expectRefused(*red, "a move before the game");
-    red->ready();
-    blue->ready();
-    for (Client* c : {red.get(), blue.get()}) {
-        JunQi::Ans_EnterGame enter;
-        ASSERT_TRUE(c->receiveGame(1001, &enter));
-    }
+    readyBoth();
     // A placement breaking the rules, another seat's, and garbage.
     Layout badMine = kRed;
     std::swap(badMine[0][2], badMine[2][0]);  // a mine in row 2
@@ -530,8 +531,7 @@ TEST_F(JunqiTableTest, PeaceOffersRefusalsAndAgreement) {
     ASSERT_TRUE(blue->receive(305, &frame));
 
     // The table plays again; this time blue gives up after 20 moves.
-    red->ready();
-    blue->ready();
+    readyBoth();
     red->sendGame(2002, layoutOf(0, kRed));
     blue->sendGame(2002, layoutOf(1, kBlue));
     JunQi::Ans_GameBegin begin;
