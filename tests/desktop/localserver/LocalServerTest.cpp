@@ -7,7 +7,7 @@
 #include <httplib.h>
 
 #include "EmptyBodyProto.pb.h"
-#include "LocalClient.h"
+#include "GameClient.h"
 #include "Normal.pb.h"
 #include "Room.pb.h"
 #include "Table.pb.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using localserver_test::Client;
+using Client = localserver_test::GameClient;
 using testing_support::TestFrame;
 
 class LocalServerTest : public ::testing::Test {
