@@ -1,15 +1,19 @@
 // junqi-localserver: every server the client talks to, on 127.0.0.1.
 //
 //   junqi-localserver [--data FOLDER] [--game-port N] [--http-port N]
-//                     [--idle-seconds S] [--frame-seconds S] [--request-seconds S] [--quiet]
+//                     [--idle-seconds S] [--frame-seconds S] [--request-seconds S]
+//                     [--placement-seconds N] [--move-seconds N] [--time-out-limit N] [--quiet]
 //
 // Port 0 takes a free port. The time limits (seconds, fractions allowed):
 // a game client that sends no whole frame and takes no answer (30), a frame
-// begun and not finished (10), a whole HTTP request (5). Once both servers listen it prints one line
+// begun and not finished (10), a whole HTTP request (5). The games' placement
+// clock (62 s), move clock (21 s) and time-outs that lose a game (5) can be
+// set. Once both servers listen it prints one line
 //   local server ready: game 127.0.0.1:<port> http 127.0.0.1:<port>
 // and then serves until SIGINT, SIGTERM or SIGHUP.
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,12 +26,16 @@ namespace {
 constexpr int kDefaultGamePort = 9000;
 constexpr int kDefaultHttpPort = 8080;
 
-bool portOf(const char* text, int* out) {
+bool numberOf(const char* text, long low, long high, int* out) {
     char* end = nullptr;
     long v = std::strtol(text, &end, 10);
-    if (!text[0] || *end || v < 0 || v > 65535) return false;
+    if (!text[0] || *end || v < low || v > high) return false;
     *out = static_cast<int>(v);
     return true;
+}
+
+bool portOf(const char* text, int* out) {
+    return numberOf(text, 0, 65535, out);
 }
 
 // Seconds as whole milliseconds, from 1 ms to a day.
@@ -39,11 +47,20 @@ bool millisOf(const char* text, int* out) {
     return true;
 }
 
+bool secondsOf(const char* text, std::chrono::milliseconds* out) {
+    int seconds = 0;
+    if (!numberOf(text, 1, 3600, &seconds)) return false;
+    *out = std::chrono::seconds(seconds);
+    return true;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: junqi-localserver [--data FOLDER] [--game-port N] [--http-port N]\n"
                  "                         [--idle-seconds S] [--frame-seconds S] "
-                 "[--request-seconds S] [--quiet]\n");
+                 "[--request-seconds S]\n"
+                 "                         [--placement-seconds N] [--move-seconds N] "
+                 "[--time-out-limit N] [--quiet]\n");
     return 2;
 }
 
@@ -70,6 +87,12 @@ int main(int argc, char** argv) {
             if (!millisOf(argv[++i], &options.frameLimits.partialFrameMillis)) return usage();
         } else if (arg == "--request-seconds" && hasValue) {
             if (!millisOf(argv[++i], &options.httpLimits.requestMillis)) return usage();
+        } else if (arg == "--placement-seconds" && hasValue) {
+            if (!secondsOf(argv[++i], &options.game.placementTime)) return usage();
+        } else if (arg == "--move-seconds" && hasValue) {
+            if (!secondsOf(argv[++i], &options.game.moveTime)) return usage();
+        } else if (arg == "--time-out-limit" && hasValue) {
+            if (!numberOf(argv[++i], 1, 1000, &options.game.timeOutLimit)) return usage();
         } else if (arg == "--quiet") {
             quiet = true;
         } else {

@@ -70,8 +70,16 @@ void FrameServer::serve() {
             fds.push_back({client.fd, events, 0});
             ids.push_back(id);
         }
-        if (!m_listener.poll(fds, nextDeadline())) return;
+        // A game's clock wakes the server too.
+        Clock::time_point deadline = nextDeadline();
+        const int dueMs = m_handler->msUntilDue();
+        if (dueMs >= 0)
+            deadline = std::min(deadline, Clock::now() + std::chrono::milliseconds(dueMs));
+        if (!m_listener.poll(fds, deadline)) return;
         Clock::time_point now = Clock::now();
+        std::vector<FrameHandler::Out> due;
+        m_handler->onDue(due);
+        deliver(due);
         for (size_t i = 0; i < ids.size(); ++i) {
             auto it = m_clients.find(ids[i]);
             if (it == m_clients.end()) continue;

@@ -25,6 +25,7 @@ public:
         int httpPort = 0;
         FrameLimits frameLimits;
         HttpLimits httpLimits;
+        JunqiTable::Options game;                          // the games' clocks and time-out limit
         std::function<void(const std::string& line)> log;  // may be empty
     };
 
