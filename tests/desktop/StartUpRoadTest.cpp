@@ -170,6 +170,36 @@ TEST(StartUpRoad, AWrongLoginKeyOpensTheLobbyWithoutALogin) {
     EXPECT_FALSE(has(*host, "login: online")) << host->output();
 }
 
+// A text of the shipped table, read as the file holds it.
+std::string shippedText(const std::string& key) {
+    std::smatch m;
+    std::string table = readSource("assets/tips.xml");
+    if (!std::regex_search(table, m, std::regex("<tipstr id=\"" + key + "\" str=\"([^\"&]*)\"")))
+        return "";
+    return m[1];
+}
+
+// The host's toasts carry the texts of the table the project ships: a
+// second login of the same player tells the first host, whose screen shows
+// the table's text and goes to the lobby without a login.
+TEST(StartUpRoad, ALoginElsewhereShowsTheShippedTextOfItsToast) {
+    const std::string text = shippedText("OTHER_PLACE_LOGIN");
+    ASSERT_FALSE(text.empty()) << "the shipped table has the text";
+    TempDir dir;
+    LocalServerProcess server(dir);
+    ASSERT_TRUE(server.ready()) << server.errors();
+    server.writeAssets(dir, "assets");  // the server's port; the project's assets behind it
+
+    auto first = startHost(dir, "first", kPlayerConfig,
+                           "wait login: online\nwait toast: " + text + "\nshow\nquit\n", "assets");
+    ASSERT_TRUE(first->waitForLine("login: online", kLimitMillis)) << first->output();
+    auto second = startHost(dir, "second", kPlayerConfig, "wait login: online\nquit\n", "assets");
+    EXPECT_EQ(second->finish(kLimitMillis * 2), 0) << second->output() << second->errors();
+    EXPECT_EQ(first->finish(kLimitMillis * 2), 0) << first->output() << first->errors();
+    EXPECT_TRUE(has(*first, "toast: " + text)) << first->output();
+    EXPECT_TRUE(has(*first, "login: offline")) << first->output();
+}
+
 TEST(StartUpRoad, AScriptWaitThatIsNeverMetEndsTheHostWithItsOwnCode) {
     TempDir dir;
     LocalServerProcess server(dir);

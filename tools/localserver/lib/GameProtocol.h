@@ -19,7 +19,9 @@ namespace localserver {
 // players per scene, table lists, the two configuration answers, entering and
 // leaving tables, heartbeats and logout. Each connection is a session; each
 // player's record (coins, the table they sit at) is kept for the life of the
-// server, across reconnections. Other commands are logged and not answered.
+// server, across reconnections; a player logged in on a second connection is
+// logged out of the first, which is told with the error "logged in
+// elsewhere". Other commands are logged and not answered.
 // A body that does not parse is answered with an error frame.
 //
 // Threads: the frame calls come on the frame server's serving thread; the
@@ -82,6 +84,8 @@ private:
 
     void reply(Context& c, uint32_t cmdId, const std::string& body);
     void replyError(Context& c, int code, const std::string& text);
+    static LocalFrame errorFrame(uint32_t cmdId, uint32_t extra, int code, const std::string& text);
+    void endSessionsElsewhere(int connection, int userId, std::vector<Out>& out);
     void toUser(std::vector<Out>& out, int userId, uint32_t cmdId, const std::string& body);
     void leaveTable(Session& session, std::vector<Out>& out);
     std::string userInfoBody(const Player& player) const;
