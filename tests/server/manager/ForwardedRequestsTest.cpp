@@ -171,8 +171,11 @@ TEST_F(ForwardedRequestsTest, ArgumentsTheManagerAddsOrDrops) {
     EXPECT_EQ(wrapper.gamecmdid(), 31);
     EXPECT_TRUE(wrapper.has_parambytes());
     EXPECT_EQ(wrapper.parambytes(), "");
-    for (const auto& f : server.received())
-        if (f.cmdId == 320) EXPECT_EQ(f.extra, 4);
+    for (const auto& f : server.received()) {
+        if (f.cmdId == 320) {
+            EXPECT_EQ(f.extra, 4);
+        }
+    }
 }
 
 }  // namespace
