@@ -70,12 +70,12 @@ protected:
         r.goldlower = 10000;
         g_lobby.setTableConfig({r});
         ItemInfo small;
-        small.id = 1;
+        small.goodsid = 1;
         small.coin = 5000;
         small.goodtype = 0;
         plat()->setItemInfo(1, small);
         ItemInfo big;
-        big.id = 2;
+        big.goodsid = 2;
         big.coin = 20000;
         big.goodtype = 0;
         plat()->setItemInfo(2, big);

@@ -45,7 +45,7 @@ TEST(QuickStartRoomTest, TheLastRoomInTheListThatTheCoinsFit) {
 
 ItemInfo goods(int id, int coin, int type) {
     ItemInfo g;
-    g.id = id;
+    g.goodsid = id;
     g.coin = coin;
     g.goodtype = type;
     return g;
@@ -72,9 +72,9 @@ TEST(CoinShortageGoodsTest, TheFirstThatCoversTheRoomElseTheRichest) {
     };
     for (const Case& c : cases) {
         std::map<int, ItemInfo> byId;
-        for (const ItemInfo& g : c.goods) byId[g.id] = g;
+        for (const ItemInfo& g : c.goods) byId[g.goodsid] = g;
         const ItemInfo* chosen = coinShortageGoods(byId, c.minimum);
-        EXPECT_EQ(chosen ? chosen->id : -1, c.chosen) << c.what;
+        EXPECT_EQ(chosen ? chosen->goodsid : -1, c.chosen) << c.what;
     }
 }
 

@@ -7,8 +7,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <regex>
+#include <string>
 
 #include "ChildProcess.h"
 #include "TestEnv.h"
@@ -35,6 +36,12 @@ std::string readSource(const std::string& name) {
     return text;
 }
 
+// The port written after marker in the server's ready line; 0 without one.
+int portAfter(const std::string& line, const std::string& marker) {
+    size_t at = line.find(marker);
+    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + marker.size());
+}
+
 // The local server program on free ports, and the client's local
 // configuration pointed at its HTTP port.
 class LocalServerProcess {
@@ -45,11 +52,8 @@ public:
                     dir.file("localserver.err")) {
         std::string ready;
         if (!m_process.waitForLine("local server ready", kLimitMillis, &ready)) return;
-        std::smatch m;
-        if (std::regex_search(ready, m, std::regex("game 127\\.0\\.0\\.1:(\\d+) http 127\\.0\\.0\\.1:(\\d+)"))) {
-            m_gamePort = std::stoi(m[1]);
-            m_httpPort = std::stoi(m[2]);
-        }
+        m_gamePort = portAfter(ready, "game 127.0.0.1:");
+        m_httpPort = portAfter(ready, "http 127.0.0.1:");
     }
     int httpPort() const { return m_httpPort; }
     bool ready() const { return m_httpPort > 0 && m_gamePort > 0; }
@@ -58,8 +62,11 @@ public:
     // An asset folder whose game_config.xml names this server's HTTP port.
     void writeAssets(const TempDir& dir, const std::string& folder) const {
         std::string config = readSource("assets/game_config.xml");
-        config = std::regex_replace(config, std::regex("127\\.0\\.0\\.1:8080"),
-                                    "127.0.0.1:" + std::to_string(m_httpPort));
+        const std::string shipped = "127.0.0.1:8080";
+        const std::string ours = "127.0.0.1:" + std::to_string(m_httpPort);
+        for (size_t at = config.find(shipped); at != std::string::npos;
+             at = config.find(shipped, at + ours.size()))
+            config.replace(at, shipped.size(), ours);
         ::mkdir(dir.file(folder).c_str(), 0755);
         dir.write(folder + "/game_config.xml", config);
     }
@@ -168,6 +175,38 @@ TEST(StartUpRoad, AWrongLoginKeyOpensTheLobbyWithoutALogin) {
     EXPECT_EQ(host->finish(kLimitMillis * 2), 0) << host->output() << host->errors();
     EXPECT_TRUE(has(*host, "screen: lobby (layer 0")) << host->output();
     EXPECT_FALSE(has(*host, "login: online")) << host->output();
+}
+
+// A text of the shipped table, read as the file holds it.
+std::string shippedText(const std::string& key) {
+    std::string table = readSource("assets/tips.xml");
+    const std::string start = "<tipstr id=\"" + key + "\" str=\"";
+    size_t from = table.find(start);
+    if (from == std::string::npos) return "";
+    from += start.size();
+    std::string text = table.substr(from, table.find('"', from) - from);
+    return text.find('&') == std::string::npos ? text : "";  // no entities to decode
+}
+
+// The host's toasts carry the texts of the table the project ships: a
+// second login of the same player tells the first host, whose screen shows
+// the table's text and goes to the lobby without a login.
+TEST(StartUpRoad, ALoginElsewhereShowsTheShippedTextOfItsToast) {
+    const std::string text = shippedText("OTHER_PLACE_LOGIN");
+    ASSERT_FALSE(text.empty()) << "the shipped table has the text";
+    TempDir dir;
+    LocalServerProcess server(dir);
+    ASSERT_TRUE(server.ready()) << server.errors();
+    server.writeAssets(dir, "assets");  // the server's port; the project's assets behind it
+
+    auto first = startHost(dir, "first", kPlayerConfig,
+                           "wait login: online\nwait toast: " + text + "\nshow\nquit\n", "assets");
+    ASSERT_TRUE(first->waitForLine("login: online", kLimitMillis)) << first->output();
+    auto second = startHost(dir, "second", kPlayerConfig, "wait login: online\nquit\n", "assets");
+    EXPECT_EQ(second->finish(kLimitMillis * 2), 0) << second->output() << second->errors();
+    EXPECT_EQ(first->finish(kLimitMillis * 2), 0) << first->output() << first->errors();
+    EXPECT_TRUE(has(*first, "toast: " + text)) << first->output();
+    EXPECT_TRUE(has(*first, "login: offline")) << first->output();
 }
 
 TEST(StartUpRoad, AScriptWaitThatIsNeverMetEndsTheHostWithItsOwnCode) {

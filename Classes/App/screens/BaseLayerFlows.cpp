@@ -81,16 +81,16 @@ void BaseLayer::onGetonfig(float) {
     plat->login(true);
     for (const GoodInfo& good : g_pGameConfig->getGoodsInfo(channel)) {
         ItemInfo item;
-        item.id = good.goodid;
+        item.goodsid = good.goodid;
         item.price = good.goodmoney;
-        item.prePrice = good.goodmoney;
-        item.name = good.goodname;
-        item.desc = good.gooddesc;
-        item.file = good.goodpic;
+        item.preprice = good.goodmoney;
+        item.goodsname = good.goodname;
+        item.goodsdesc = good.gooddesc;
+        item.goodsfile = good.goodpic;
         item.coin = good.coin;
         item.goodtype = good.goodtype;
         item.flag = good.flag;
-        plat->setItemInfo(item.id, item);
+        plat->setItemInfo(item.goodsid, item);
     }
     plat->reqUsableBills();
     engine::log("%s exit", "onGetonfig");

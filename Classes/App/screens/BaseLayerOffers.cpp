@@ -81,7 +81,7 @@ void BaseLayer::onCoinNotEnough(int sceneId) {
     if (!choice) return;
     m_payReason = g_pLangUtil ? g_pLangUtil->getStr("PAY_REASON_3") : std::string();
     m_bPayReasonPending = true;
-    plat->buyItemWithDlg(1, choice->id, sdk->getGameManager()->getUserId(), m_payReason, "",
+    plat->buyItemWithDlg(1, choice->goodsid, sdk->getGameManager()->getUserId(), m_payReason, "",
                          false, true, kPaySceneCoinShortage, "", 0);
 }
 

@@ -666,6 +666,33 @@ TEST_F(JunqiTableTest, ADroppedPlayerComesBackToTheRunningGame) {
     EXPECT_EQ(result.iswin(), 0);
 }
 
+// A second login of a seated player ends the first connection's session, not
+// the game: the new connection takes the seat up again.
+TEST_F(JunqiTableTest, ALoginElsewhereKeepsTheRunningGame) {
+    start();
+    startGame();
+    play(0, {0, 5}, {0, 6});
+
+    Client elsewhere(m_server.gamePort());
+    test::Ans_Login login;
+    ASSERT_EQ(elsewhere.login(10001, "host-login-key", 1001, &login), 0);
+    EXPECT_EQ(login.isgameing(), 1);
+    TestFrame told;
+    ASSERT_TRUE(red->receive(100, &told));
+    EXPECT_EQ(told.kind, TestFrame::kKindError);
+
+    elsewhere.enter(1);
+    elsewhere.ready();
+    JunQi::Ans_PlayerInfo info;
+    ASSERT_TRUE(elsewhere.receiveGame(1002, &info));
+    EXPECT_EQ(info.steps(), 1);
+    blue->sendGame(3001, moveOf(1, {2, 7}, {1, 7}));
+    JunQi::Ans_PlayChess move;
+    ASSERT_TRUE(blue->receiveGame(3001, &move));
+    ASSERT_TRUE(elsewhere.receiveGame(3001, &move));
+    EXPECT_EQ(move.result(), 1);
+}
+
 // The table alone, without sockets, both seats taken, on a clock that stands.
 class JunqiTableAloneTest : public ::testing::Test {
 protected:

@@ -162,6 +162,40 @@ TEST_F(LocalServerTest, APlayersRecordIsKeptAcrossConnections) {
     EXPECT_EQ(logins[1], logins[0] + 1);
 }
 
+// One session per player: a second login of the same player tells the first
+// connection, takes it out of its seat and leaves it logged out.
+TEST_F(LocalServerTest, ALoginElsewhereEndsTheFirstSession) {
+    Client first(port());
+    Client rival(port());
+    ASSERT_EQ(first.login(10001, "host-login-key"), 0);
+    ASSERT_EQ(rival.login(10002, "host-login-key-2"), 0);
+    first.enter(1);
+    rival.enter(1);
+    ASSERT_EQ(m_server.loggedIn(), 2);
+
+    Client second(port());
+    ASSERT_EQ(second.login(10001, "host-login-key"), 0);
+    TestFrame frame;
+    ASSERT_TRUE(first.receive(100, &frame));
+    EXPECT_EQ(frame.kind, TestFrame::kKindError);
+    tutorial::ErrorMes error;
+    ASSERT_TRUE(error.ParseFromString(frame.body));
+    EXPECT_EQ(error.errorcode(), -101011);
+    EXPECT_EQ(error.errormsg(), "logged in elsewhere");
+    ASSERT_TRUE(rival.receive(212, &frame)) << "the seat at the rival's table is free again";
+    tutorial::Ans_Pro_DelTablePlayer gone;
+    ASSERT_TRUE(gone.ParseFromString(frame.body));
+    EXPECT_EQ(gone.userid(), 10001);
+    EXPECT_EQ(m_server.loggedIn(), 2);
+
+    first.send(216, tutorial::Req_GetPlayerNum());
+    ASSERT_TRUE(first.receive(216, &frame));
+    EXPECT_EQ(frame.kind, TestFrame::kKindError) << "the first connection is logged out";
+    second.send(216, tutorial::Req_GetPlayerNum());
+    ASSERT_TRUE(second.receive(216, &frame));
+    EXPECT_NE(frame.kind, TestFrame::kKindError);
+}
+
 TEST_F(LocalServerTest, HttpServicesAnswerFromTheDataFilesWithThePortsTaken) {
     int status = 0;
     std::string config = get("/config/1001_V1.xml?channelid=desktop", &status);

@@ -71,7 +71,7 @@ TEST_F(ThreadedCallbacksTest, EventsFromSeveralHostThreadsArriveInOrderOnePerFra
 // The records host callbacks change are read on the main thread meanwhile.
 TEST_F(ThreadedCallbacksTest, HostUpdatesAndMainThreadReadsDoNotRace) {
     ItemInfo goods;
-    goods.prePrice = 6.0f;
+    goods.preprice = 6.0f;
     goods.coin = 60000;
     plat->setItemInfo(1, goods);
     host.setAnswer(25, "0");
@@ -95,7 +95,9 @@ TEST_F(ThreadedCallbacksTest, HostUpdatesAndMainThreadReadsDoNotRace) {
         plat->getUsableBills();
         plat->getItemInfo(1);
         plat->getPlatUserInfo();
-        plat->setUserCoin(i);
+        UserInfo user;
+        user.gameInfo.Coin = i;
+        plat->setUserInfo(user);
         frame();
     }
     stop = true;

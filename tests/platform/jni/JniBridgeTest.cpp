@@ -105,6 +105,19 @@ TEST_F(JniBridgeTest, AThreadOfOursIsAttachedToTheVmForItsCalls) {
     }
 }
 
+// A shared library's load entry keeps the VM and asks for JNI 1.4; the entry
+// of the library built into the program must ask for 1.8 at least.
+TEST_F(JniBridgeTest, TheLoadEntriesKeepTheVmAndAnswerTheirVersions) {
+    JavaVM* vm = JniHelper::getJavaVM();
+    ASSERT_NE(vm, nullptr);
+    EXPECT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_4);
+    EXPECT_EQ(JniHelper::getJavaVM(), vm);
+    EXPECT_EQ(JNI_OnLoad_junqi(vm, nullptr), JNI_VERSION_1_8);
+    EXPECT_EQ(JniHelper::getJavaVM(), vm);
+    hostConfigure("appVersion=3.0");
+    EXPECT_EQ(plat->doAction(9, ""), "3.0");
+}
+
 // The host class and the in-process host answer the same configuration alike.
 TEST_F(JniBridgeTest, TheJavaHostAnswersAsTheInProcessHost) {
     const std::string lines =
@@ -138,8 +151,8 @@ TEST_F(JniBridgeTest, TheJavaHostAnswersAsTheInProcessHost) {
 
 TEST_F(JniBridgeTest, PurchasesEndAsTheHostSays) {
     ItemInfo goods;
-    goods.prePrice = goods.price = 6.0f;
-    goods.name = kWideText;
+    goods.preprice = goods.price = 6.0f;
+    goods.goodsname = kWideText;
     goods.coin = 60000;
     plat->setItemInfo(3, goods);
     const std::vector<std::pair<std::string, int>> cases = {
@@ -165,7 +178,7 @@ TEST_F(JniBridgeTest, PurchasesEndAsTheHostSays) {
 
 TEST_F(JniBridgeTest, UsableBillsFromTheHost) {
     ItemInfo goods;
-    goods.prePrice = goods.price = 6.0f;
+    goods.preprice = goods.price = 6.0f;
     goods.coin = 60000;
     plat->setItemInfo(3, goods);
     hostConfigure("bills=6:8");
@@ -221,7 +234,9 @@ TEST_F(JniBridgeTest, CallbacksWithNullAndWideTexts) {
 TEST_F(JniBridgeTest, EventAnswersReachJava) {
     plat->setGameVersion(42);
     plat->setMinSDKVersion(107120);
-    plat->setUserCoin(7);
+    UserInfo user;
+    user.gameInfo.Coin = 7;
+    plat->setUserInfo(user);
     EXPECT_EQ(hostDeliverEvent(1, ""), "42");
     EXPECT_EQ(hostDeliverEvent(2, ""), "107120");
     EXPECT_EQ(hostDeliverEvent(107, ""), R"({"coin":7,"level":0})");

@@ -14,10 +14,10 @@ namespace {
 
 ItemInfo goods(float money, int coins, const std::string& name = "coins") {
     ItemInfo item;
-    item.price = item.prePrice = money;
-    item.name = name;
-    item.desc = name + " desc";
-    item.file = name + ".png";
+    item.price = item.preprice = money;
+    item.goodsname = name;
+    item.goodsdesc = name + " desc";
+    item.goodsfile = name + ".png";
     item.coin = coins;
     item.goodtype = 0;
     item.flag = 1;
@@ -60,7 +60,7 @@ TEST_F(PaymentTest, GoodsKeepTheirFirstRecordAndUnknownIdsAreNotAdded) {
     EXPECT_FLOAT_EQ(kept.firstPrice, 6.0f);
     EXPECT_EQ(kept.coin, 60000);
     ItemInfo missing = plat->getItemInfo(99);
-    EXPECT_EQ(missing.id, -1);
+    EXPECT_EQ(missing.goodsid, -1);
     EXPECT_FLOAT_EQ(missing.price, -1.0f);
     EXPECT_EQ(plat->getGoodsItems().count(99), 0u);
     EXPECT_EQ(plat->getGoodsItems().size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(PaymentTest, CodeMoneyAnswerAdaptsTheGoods) {
     ItemInfo item = plat->getItemInfo(3);
     EXPECT_EQ(item.coin, 80000);
     EXPECT_FLOAT_EQ(item.price, 8.0f);
-    EXPECT_FLOAT_EQ(item.prePrice, 8.0f);
+    EXPECT_FLOAT_EQ(item.preprice, 8.0f);
     EXPECT_FLOAT_EQ(item.firstPrice, 6.0f);
 
     plat->onEventBack(106, "not json");
@@ -99,7 +99,9 @@ TEST_F(PaymentTest, TheHostsBillsAnswerArrivesThroughTheBridge) {
 }
 
 TEST_F(PaymentTest, CoinLevelAnswer) {
-    plat->setUserCoin(500);
+    UserInfo user;
+    user.gameInfo.Coin = 500;
+    plat->setUserInfo(user);
     EXPECT_EQ(plat->onEventBack(107, ""), R"({"coin":500,"level":0})");
     SDKGloableData::getInstance()->setCoinLevelVector({100, 1000});
     EXPECT_EQ(plat->onEventBack(107, ""), R"({"coin":500,"level":2})");

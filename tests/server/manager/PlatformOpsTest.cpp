@@ -45,7 +45,7 @@ public:
     std::string getNoticeUrl(std::string a, std::string b) override { return "notice:" + a + b; }
     ItemInfo getItemInfo(int id) override {
         ItemInfo i;
-        i.id = id * 10;
+        i.goodsid = id * 10;
         return i;
     }
     paySceneID getPaySceneType() override { return 200003; }
@@ -70,7 +70,7 @@ TEST_F(PlatformOpsTest, WithoutAPlatformObjectEveryOperationHasItsFixedResult) {
     EXPECT_EQ(m.getActivityUrl("a", {1}), "");
     EXPECT_EQ(m.getActivationUrl("a", "b"), "");
     EXPECT_EQ(m.getFullUrl("a", "b", "c", "d"), "");
-    EXPECT_EQ(m.getItemInfo(7).id, -1);
+    EXPECT_EQ(m.getItemInfo(7).goodsid, -1);
     std::string url = "kept";
     EXPECT_FALSE(m.existMoreGame(url));
     EXPECT_EQ(url, "kept");
@@ -113,7 +113,7 @@ TEST_F(PlatformOpsTest, OperationsReachThePlatformUnchanged) {
                               "buyWithThirdParty 123t 0 100000 []",
                           }));
     EXPECT_EQ(m.getNoticeUrl("a", "b"), "notice:ab");
-    EXPECT_EQ(m.getItemInfo(7).id, 70);
+    EXPECT_EQ(m.getItemInfo(7).goodsid, 70);
     EXPECT_EQ(m.getPaySceneType(), 200003);
     EXPECT_EQ(m.getUsableBills(), (std::map<int, int>{{1, 2}}));
     std::string url;
@@ -156,17 +156,67 @@ TEST_F(PlatformOpsTest, LoginAnswerTellsTheHost) {
     EXPECT_EQ(plat.calls[1], "doAction 39 0");
 
     UserInfo u;
+    u.baseInfo.NikeName = "Dee";
+    u.baseInfo.PicUrl2 = "http://127.0.0.1/h.png";
+    u.baseInfo.LoginNum = 4;
     u.gameInfo.Coin = 321;
+    u.gameInfo.VipLv = 2;
+    u.gameInfo.CurActiveLevel = 5;
     mgr().onUserGameInfo(1, u);
-    EXPECT_EQ(plat.getUserCoin(), 321);
+    UserInfo kept = plat.getUserInfo();
+    EXPECT_EQ(kept.baseInfo.NikeName, "Dee");
+    EXPECT_EQ(kept.baseInfo.PicUrl2, "http://127.0.0.1/h.png");
+    EXPECT_EQ(kept.baseInfo.LoginNum, 4);
+    EXPECT_EQ(kept.gameInfo.Coin, 321);
+    EXPECT_EQ(kept.gameInfo.VipLv, 2);
+    EXPECT_EQ(kept.gameInfo.CurActiveLevel, 5);
+    EXPECT_NE(plat.onEventBack(107, "").find("\"coin\":321"), std::string::npos)
+        << "the host's coin level reads the record";
     mgr().setGamePlat(nullptr);
 }
 
+// A platform object let go of no longer hands profile changes to the
+// manager; one that has another sink keeps it.
+TEST_F(PlatformOpsTest, APlatformObjectLetGoOfStopsCallingTheManager) {
+    RecordingPlat first;
+    RecordingPlat second;
+    mgr().setGamePlat(&first);
+    EXPECT_EQ(first.gamePlatEvent(), static_cast<IGamePlatEvent*>(&mgr()));
+    mgr().setGamePlat(&second);
+    EXPECT_EQ(first.gamePlatEvent(), nullptr);
+    EXPECT_EQ(second.gamePlatEvent(), static_cast<IGamePlatEvent*>(&mgr()));
+    mgr().setGamePlat(&second);
+    EXPECT_EQ(second.gamePlatEvent(), static_cast<IGamePlatEvent*>(&mgr())) << "set again";
+    mgr().setGamePlat(nullptr);
+    EXPECT_EQ(second.gamePlatEvent(), nullptr);
+    EXPECT_EQ(mgr().getGamePlat(), nullptr);
+
+    struct OtherSink : IGamePlatEvent {} other;
+    mgr().setGamePlat(&first);
+    first.registGamePlatEvent(&other);
+    mgr().setGamePlat(nullptr);
+    EXPECT_EQ(first.gamePlatEvent(), &other);
+}
+
+IPlat* hostCallbackTarget() {
+    IPlat* target = nullptr;
+    g_pIPlat::with([&](IPlat& plat) { target = &plat; });
+    return target;
+}
+
 TEST_F(PlatformOpsTest, TheSdkOwnsThePlatformObjectItMakes) {
+    RecordingPlat bridge;  // the game's bridge: it takes the host callbacks
+    ASSERT_EQ(hostCallbackTarget(), static_cast<IPlat*>(&bridge));
     sdk->setGamePlat();
     ASSERT_NE(sdk->getGamePlat(), nullptr);
     EXPECT_EQ(sdk->getGameManager()->getGamePlat(), sdk->getGamePlat());
+    EXPECT_EQ(sdk->getGamePlat()->gamePlatEvent(), static_cast<IGamePlatEvent*>(&mgr()));
+    EXPECT_EQ(hostCallbackTarget(), static_cast<IPlat*>(&bridge))
+        << "host logins and payments still reach the game's bridge";
+    sdk->setGamePlat();  // a second one replaces the first, still leaving the slot
+    EXPECT_EQ(hostCallbackTarget(), static_cast<IPlat*>(&bridge));
     sdk.reset();  // detaches, then frees it: nothing leaks (checked under ASan)
+    EXPECT_EQ(hostCallbackTarget(), static_cast<IPlat*>(&bridge));
 }
 
 TEST_F(PlatformOpsTest, AProfileChangeFromThePlatformGoesToTheServer) {

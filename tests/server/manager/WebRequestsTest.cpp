@@ -4,6 +4,7 @@
 
 #include "GameInfoSave.h"
 #include "ManagerFixture.h"
+#include "PlatJson.h"
 #include "User.pb.h"
 
 using testing_support::TestGameServer;
@@ -235,6 +236,41 @@ TEST_F(WebRequestsTest, HeadPathsOfBuiltInAndWebPictures) {
     std::ifstream file(path, std::ios::binary);
     std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stored, "PNGDATA");
+}
+
+// A host that holds no head picture yet and writes down what it is asked.
+class PictureHost : public BaseGamePlat {
+public:
+    PictureHost() : BaseGamePlat(HostSlot::Leave) {}
+    std::vector<std::string> actions;
+    std::string doAction(platActionID id, std::string text) override {
+        actions.push_back(std::to_string(id) + " " + text);
+        return "";
+    }
+};
+
+// The host is asked for a picture under the name the downloader stores it
+// under, so that a picture once downloaded is found again.
+TEST_F(WebRequestsTest, TheHostIsAskedForThePictureUnderTheNameItIsStoredUnder) {
+    PictureHost host;
+    mgr().setGamePlat(&host);
+    serve("heads/a.png", "PNGDATA");
+    std::string path;
+    seen.hooks[560] = [&](void* d) { path = static_cast<HeadPicture*>(d)->path; };
+    mgr().getHeadPath(m_http.url("/svc/heads/a.png?v=2&s=big"), 9, 1);
+    ASSERT_EQ(host.actions.size(), 1u);
+    ASSERT_TRUE(stepUntilSeen(560));
+    mgr().setGamePlat(nullptr);
+
+    std::string stored = path.substr(path.rfind('/') + 1);
+    EXPECT_EQ(stored, "a.png_v_2_s_big") << path;
+    Json::Value asked;
+    ASSERT_TRUE(PlatJson::parse(host.actions[0].substr(3), &asked)) << host.actions[0];
+    EXPECT_EQ(host.actions[0].substr(0, 3), "54 ");
+    EXPECT_EQ(asked["file_name"].asString(), stored);
+    EXPECT_EQ(asked["path"].asString(), m_writable.path() + "Head");
+    EXPECT_EQ(path.substr(0, path.rfind('/')),
+              asked["path"].asString() + "/" + asked["new_folder"].asString());
 }
 
 TEST_F(WebRequestsTest, TheOwnStoredHeadAddressWins) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,8 @@ TEST_F(ShippedAssets, GameConfigIsCompleteAndLocal) {
     }
 }
 
-TEST_F(ShippedAssets, TextTableHoldsEveryKeyTheScreensUse) {
-    LogCapture log;
-    LangUtil lang("default");
-    EXPECT_FALSE(log.contains("parse tips xml error"));
-    EXPECT_FALSE(log.contains("xml parse failed"));
+// Every key the screens use, with the placeholders its callers fill.
+void expectEveryKeyTheScreensUse(LangUtil& lang) {
     const char* keys[] = {
         "NETWORK_ERROR",
         "OTHER_PLACE_LOGIN",
@@ -131,6 +130,31 @@ TEST_F(ShippedAssets, TextTableHoldsEveryKeyTheScreensUse) {
     }
     EXPECT_EQ(lang.getStr("STR_ERROR_CODE:", "%d", 301), "Login failed, error code 301.");
     EXPECT_EQ(lang.getStr("STR_REASON_FONT").rfind("<font ", 0), 0u);
+}
+
+// The table start-up reads ("tips.xml", at the root of the assets), that of
+// the language "default", and that of a language without a table of its own
+// (the host's language here), which falls back to "default".
+TEST_F(ShippedAssets, TextTableHoldsEveryKeyTheScreensUse) {
+    struct Table {
+        const char* what;
+        std::function<std::unique_ptr<LangUtil>()> make;
+        const char* file;
+    };
+    const std::vector<Table> tables = {
+        {"start-up", [] { return std::make_unique<LangUtil>(); }, "tips.xml"},
+        {"default", [] { return std::make_unique<LangUtil>("default"); }, "i18n/default/tips.xml"},
+        {"zh_CN", [] { return std::make_unique<LangUtil>("zh_CN"); }, "i18n/default/tips.xml"},
+    };
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.what);
+        LogCapture log;
+        std::unique_ptr<LangUtil> lang = table.make();
+        EXPECT_TRUE(log.contains(std::string("parse file: ") + table.file));
+        EXPECT_FALSE(log.contains("parse tips xml error"));
+        EXPECT_FALSE(log.contains("xml parse failed"));
+        expectEveryKeyTheScreensUse(*lang);
+    }
 }
 
 }  // namespace

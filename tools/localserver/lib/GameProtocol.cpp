@@ -18,6 +18,8 @@ namespace localserver {
 namespace {
 
 constexpr uint8_t kKindError = 3;
+// The error code that tells a session its player has logged in on another.
+constexpr int kLoggedInElsewhere = -101011;
 
 // The command ids this server answers (the client's numbering).
 enum : uint32_t {
@@ -145,18 +147,47 @@ void GameProtocol::reply(Context& c, uint32_t cmdId, const std::string& body) {
     c.out.push_back({c.connection, std::move(frame)});
 }
 
-void GameProtocol::replyError(Context& c, int code, const std::string& text) {
+LocalFrame GameProtocol::errorFrame(uint32_t cmdId, uint32_t extra, int code,
+                                    const std::string& text) {
     tutorial::ErrorMes error;
     error.set_errorcode(code);
     error.set_errormsg(text);
     LocalFrame frame;
     frame.kind = kKindError;
-    frame.cmdId = c.request.cmdId;
-    frame.extra = c.request.extra;
+    frame.cmdId = cmdId;
+    frame.extra = extra;
     frame.body = bodyOf(error);
-    c.out.push_back({c.connection, std::move(frame)});
+    return frame;
+}
+
+void GameProtocol::replyError(Context& c, int code, const std::string& text) {
+    c.out.push_back({c.connection, errorFrame(c.request.cmdId, c.request.extra, code, text)});
     log("connection " + std::to_string(c.connection) + ": command " +
         std::to_string(c.request.cmdId) + " refused: " + text);
+}
+
+void GameProtocol::endSessionsElsewhere(int connection, int userId, std::vector<Out>& out) {
+    for (auto& [other, session] : m_sessions) {
+        if (other == connection || session.userId != userId) continue;
+        // A running game stays the player's, as when a connection drops: the
+        // new connection takes it up again through its enter request.
+        int seat = -1;
+        JunqiTable* table = seatedTable(session, &seat);
+        if (table && table->playing()) {
+            session.seated = false;
+            session.joined = false;
+        } else {
+            leaveTable(session, out);
+        }
+        out.push_back({other, errorFrame(kLogin, 0, kLoggedInElsewhere, "logged in elsewhere")});
+        session.userId = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_statsMutex);
+            --m_loggedIn;
+        }
+        log("connection " + std::to_string(other) + ": player " + std::to_string(userId) +
+            " logged in elsewhere");
+    }
 }
 
 void GameProtocol::toUser(std::vector<Out>& out, int userId, uint32_t cmdId,
@@ -235,6 +266,8 @@ void GameProtocol::onLogin(Context& c) {
         std::lock_guard<std::mutex> lock(m_statsMutex);
         ++m_loggedIn;
     }
+    // One session per player: the one before is told and ends.
+    endSessionsElsewhere(c.connection, p->userId, c.out);
     c.session.userId = p->userId;
     ++p->loginNum;
     reply(c, kUserinfo, userInfoBody(*p));

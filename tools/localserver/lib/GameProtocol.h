@@ -20,15 +20,18 @@ namespace localserver {
 // leaving tables, readiness and the Junqi games at the tables (JunqiTable),
 // heartbeats and logout. Each connection is a session; each player's record
 // (coins, games won and lost, the table they sit at) is kept for the life of
-// the server, across reconnections. Other commands are logged and not
-// answered. A body that does not parse, and a refused game message, are
-// answered with an error frame.
+// the server, across reconnections; a player logged in on a second
+// connection is logged out of the first, which is told with the error
+// "logged in elsewhere". Other commands are logged and not answered. A body
+// that does not parse, and a refused game message, are answered with an
+// error frame.
 //
-// A player whose connection drops during a game keeps the seat; the game's
-// clocks go on. Logged in again, the login answer says so (IsGameing 1), an
-// enter request takes the player back to that table, and the ready request
-// that follows resumes the game (1001, 1002); until then no game message is
-// sent to the new connection. Leaving or logging out during a game loses it.
+// A player whose connection drops during a game, or who logs in elsewhere,
+// keeps the seat; the game's clocks go on. Logged in again, the login answer
+// says so (IsGameing 1), an enter request takes the player back to that
+// table, and the ready request that follows resumes the game (1001, 1002);
+// until then no game message is sent to the new connection. Leaving or
+// logging out during a game loses it.
 //
 // Threads: the frame calls come on the frame server's serving thread; the
 // counters under m_statsMutex may be read from any thread.
@@ -98,6 +101,8 @@ private:
 
     void reply(Context& c, uint32_t cmdId, const std::string& body);
     void replyError(Context& c, int code, const std::string& text);
+    static LocalFrame errorFrame(uint32_t cmdId, uint32_t extra, int code, const std::string& text);
+    void endSessionsElsewhere(int connection, int userId, std::vector<Out>& out);
     void toUser(std::vector<Out>& out, int userId, uint32_t cmdId, const std::string& body);
     void leaveTable(Session& session, std::vector<Out>& out);
     void freeSeat(const TableKey& key, int seat, std::vector<Out>& out);

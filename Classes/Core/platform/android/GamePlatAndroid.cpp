@@ -16,11 +16,11 @@ namespace {
 Json::Value purchaseJson(const ItemInfo& item, int count, int userId, int priorityMoney) {
     Json::Value json(Json::objectValue);
     json["goodscount"] = count;
-    json["goodsname"] = item.name;
+    json["goodsname"] = item.goodsname;
     json["price"] = item.price;
-    json["preprice"] = item.prePrice;
-    json["goodsdesc"] = item.desc;
-    json["goodsfile"] = item.file;
+    json["preprice"] = item.preprice;
+    json["goodsdesc"] = item.goodsdesc;
+    json["goodsfile"] = item.goodsfile;
     json["coin"] = item.coin;
     json["goodtype"] = item.goodtype;
     json["flag"] = item.flag;
@@ -48,9 +48,13 @@ Json::Value dialogJson(const ItemInfo& item, int count, int goodsId, int userId,
 
 }  // namespace
 
-GamePlatAndroid::GamePlatAndroid() : GamePlatAndroid(JniPlatformHost::instance()) {}
+GamePlatAndroid::GamePlatAndroid() : GamePlatAndroid(HostSlot::Take) {}
 
-GamePlatAndroid::GamePlatAndroid(PlatformHost* host) : m_host(host) {}
+GamePlatAndroid::GamePlatAndroid(HostSlot slot)
+    : GamePlatAndroid(JniPlatformHost::instance(), slot) {}
+
+GamePlatAndroid::GamePlatAndroid(PlatformHost* host, HostSlot slot)
+    : BaseGamePlat(slot), m_host(host) {}
 
 GamePlatAndroid::~GamePlatAndroid() {
     detachFromHost();
@@ -97,7 +101,7 @@ void GamePlatAndroid::buyItem(int goodsId, int count, int userId, bool personali
     json["pay_scene_id"] = scene;
     json["scene_detail"] = sceneDetail;
     engine::log("itemid:%d, count:%d, itemname:%s, pricce:%0.2f, gameid:%d, userid:%d", goodsId,
-                count, item.name.c_str(), item.prePrice, m_gameId, userId);
+                count, item.goodsname.c_str(), item.preprice, m_gameId, userId);
     m_host->pay(PlatJson::write(json));
 }
 
@@ -144,7 +148,7 @@ void GamePlatAndroid::buyWithThirdParty(int goodsId, int count, int userId,
     json["third_party_type"] = thirdPartyType;
     std::string text = PlatJson::write(json);
     engine::log("itemid:%d, count:%d, itemname:%s, pricce:%0.2f, gameid:%d, userid:%d", goodsId,
-                count, item.name.c_str(), item.prePrice, m_gameId, userId);
+                count, item.goodsname.c_str(), item.preprice, m_gameId, userId);
     engine::log("buy item with dlg:%s", text.c_str());
     doAction(HostAction::PayThirdParty, text);
 }

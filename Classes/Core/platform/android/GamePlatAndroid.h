@@ -15,8 +15,10 @@ class PlatformHost;
 class GamePlatAndroid : public BaseGamePlat {
 public:
     GamePlatAndroid();
+    // On the host's Java class, taking the host-callback slot or leaving it.
+    explicit GamePlatAndroid(HostSlot slot);
     // host is not owned and must outlive the bridge.
-    explicit GamePlatAndroid(PlatformHost* host);
+    explicit GamePlatAndroid(PlatformHost* host, HostSlot slot = HostSlot::Take);
     ~GamePlatAndroid() override;
 
     void login(bool flag) override;

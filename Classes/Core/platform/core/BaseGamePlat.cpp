@@ -18,8 +18,9 @@ static_assert(sizeof(kDevelopmentSignKey) == 35, "the key has 34 characters");
 const char* const BaseGamePlat::kDefaultSignKey = kDevelopmentSignKey;
 const char* const BaseGamePlat::kSignKeySetting = "plat_sign_key";
 
-BaseGamePlat::BaseGamePlat() : m_accountLogin(new AccountLogin()), m_signKey(kDefaultSignKey) {
-    g_pIPlat::attach(this);
+BaseGamePlat::BaseGamePlat(HostSlot slot)
+    : m_accountLogin(new AccountLogin()), m_signKey(kDefaultSignKey) {
+    if (slot == HostSlot::Take) g_pIPlat::attach(this);
 }
 
 BaseGamePlat::~BaseGamePlat() {
@@ -196,12 +197,12 @@ void BaseGamePlat::parsePlatData(std::string json) {
     pushMessage(std::move(message));
 }
 
-void BaseGamePlat::setUserCoin(int coins) {
+void BaseGamePlat::setUserInfo(const UserInfo& user) {
     Lock guard(m_dataMutex);
-    m_userCoin = coins;
+    m_userInfo = user;
 }
 
-int BaseGamePlat::getUserCoin() {
+UserInfo BaseGamePlat::getUserInfo() {
     Lock guard(m_dataMutex);
-    return m_userCoin;
+    return m_userInfo;
 }

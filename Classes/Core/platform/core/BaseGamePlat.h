@@ -14,6 +14,7 @@
 #include "MyMutex.h"
 #include "PlatMessageStruct.h"
 #include "PlatUserInfo.h"
+#include "UserInfo.h"
 
 class AccountLogin;
 
@@ -32,7 +33,7 @@ class AccountLogin;
 //   queue; settings writes and game-server requests they cause are queued as
 //   work that onGamePlatUpdate runs on the main thread.
 // - m_mutex guards m_messages; m_dataMutex guards m_platUserInfo, m_goods,
-//   m_usableBills, the own coins and the device details of m_accountLogin. The
+//   m_usableBills, m_userInfo and the device details of m_accountLogin. The
 //   two are never held together, and neither is held across a callback.
 // - Getters return copies; getPlatUserInfo returns a main-thread snapshot.
 class BaseGamePlat : public IGamePlat, public GameEventProducer, public IPlat {
@@ -43,7 +44,13 @@ public:
     static const char* const kDefaultSignKey;
     static const char* const kSignKeySetting;
 
-    BaseGamePlat();
+    // Whether the bridge takes the process's one host-callback slot
+    // (g_pIPlat). The game's bridge does; a further platform object (the game
+    // manager's own) leaves it to the game's bridge, so host logins and
+    // payments keep reaching the screens.
+    enum class HostSlot { Take, Leave };
+
+    explicit BaseGamePlat(HostSlot slot = HostSlot::Take);
     virtual ~BaseGamePlat();
     BaseGamePlat(const BaseGamePlat&) = delete;
     BaseGamePlat& operator=(const BaseGamePlat&) = delete;
@@ -120,10 +127,10 @@ public:
     bool parseLoginInfo(std::string json);
     void parsePlatData(std::string json);
 
-    // The coins of the own player's record, which the game manager copies in
-    // from its user record; the host's coin-level question reads them.
-    void setUserCoin(int coins);
-    int getUserCoin();
+    // The own player's profile, which the game manager copies in from its
+    // user record; the host's coin-level question reads its coins.
+    void setUserInfo(const UserInfo& user);
+    UserInfo getUserInfo();
     // The verify client (owned; reference counted).
     AccountLogin* getAccountLogin() { return m_accountLogin; }
     void setSignKey(std::string key) { m_signKey = std::move(key); }
@@ -159,7 +166,7 @@ private:
     std::map<int, ItemInfo> m_goods;
     std::string m_signKey;
     std::map<int, int> m_usableBills;
-    int m_userCoin = 0;
+    UserInfo m_userInfo;
     std::deque<PlatMessageStruct> m_messages;
     MyMutex m_mutex;
     MyMutex m_dataMutex;

@@ -121,7 +121,7 @@ JNIEXPORT jstring JNICALL Java_com_velkora_platform_VelkoraPlatformJNI_onEvent(J
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JniHelper::setJavaVM(vm);
-    return JNI_VERSION_1_6;
+    return JNI_VERSION_1_4;
 }
 
 JNIEXPORT jint JNICALL JNI_OnLoad_junqi(JavaVM* vm, void*) {

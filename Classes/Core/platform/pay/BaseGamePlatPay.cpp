@@ -27,7 +27,7 @@ int adaptedCoins(int coins, int money, float prePrice) {
 }  // namespace
 
 void BaseGamePlat::setItemInfo(int goodsId, ItemInfo info) {
-    info.firstPrice = info.prePrice;
+    info.firstPrice = info.preprice;
     Lock guard(m_dataMutex);
     m_goods.emplace(goodsId, info);  // an id already present keeps its record
 }
@@ -118,8 +118,8 @@ std::string BaseGamePlat::onCodeMoneyArray(const std::string& text) {
         ItemInfo& item = goods.second;
         for (const auto& bill : m_usableBills) {
             if (static_cast<float>(bill.first) != item.firstPrice) continue;
-            item.coin = adaptedCoins(item.coin, bill.second, item.prePrice);
-            item.price = item.prePrice = static_cast<float>(bill.second);
+            item.coin = adaptedCoins(item.coin, bill.second, item.preprice);
+            item.price = item.preprice = static_cast<float>(bill.second);
         }
     }
     return "";
@@ -127,7 +127,7 @@ std::string BaseGamePlat::onCodeMoneyArray(const std::string& text) {
 
 std::string BaseGamePlat::onCoinLevel(int code, const std::string& text) {
     engine::log("code money array msg=%s  code =%d", text.c_str(), code);
-    int coins = getUserCoin();
+    int coins = getUserInfo().gameInfo.Coin;
     Json::Value answer(Json::objectValue);
     answer["coin"] = coins;
     answer["level"] = SDKGloableData::getInstance()->getCoinLevel(coins);

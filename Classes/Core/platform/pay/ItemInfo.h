@@ -5,13 +5,13 @@
 // One goods record the bridge keeps per goods id: what the host is asked to
 // sell. A default record (id -1, prices -1) stands for goods not configured.
 struct ItemInfo {
-    int id = -1;
-    float firstPrice = -1.0f;
+    int goodsid = -1;
+    float firstPrice = -1.0f;  // the bridge sets it to preprice when the record is stored
     float price = -1.0f;
-    float prePrice = -1.0f;
-    std::string name;
-    std::string desc;
-    std::string file;  // picture file
+    float preprice = -1.0f;  // the price before reduction
+    std::string goodsname;
+    std::string goodsdesc;
+    std::string goodsfile;  // picture file
     int coin = -1;
     int goodtype = -1;
     int flag = -1;

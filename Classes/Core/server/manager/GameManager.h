@@ -53,10 +53,10 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Operations outside the interfaces; the interface's init (the user as a
-    // text) stays callable beside this one.
-    using IGameManager::init;
+    // Operations outside the interfaces. The login with the host user sits
+    // beside the interface's init(int, string), which keeps its default.
     void init(int gameId, PlatUserInfo* user);
+    using IGameManager::init;
     void onGameUpdate();
     void pushManagerMsg(ManagerMessage message);
     void regGame(IGame* game);

@@ -30,7 +30,7 @@ void GameManager::onUserGameInfo(int serverId, UserInfo user) {
     }
     m_userInfo.baseInfo = user.baseInfo;
     m_userInfo.gameInfo = user.gameInfo;
-    if (m_pGamePlat) copyUserToPlat(m_pGamePlat, m_userInfo);
+    if (m_pGamePlat) m_pGamePlat->setUserInfo(m_userInfo);
     fireEvent(serverId, 103, word(m_userInfo));
 }
 

@@ -6,6 +6,9 @@
 #include "Utils.h"
 
 void GameManager::setGamePlat(BaseGamePlat* plat) {
+    // The platform let go of may outlive the manager: it must not call back.
+    if (m_pGamePlat && m_pGamePlat != plat && m_pGamePlat->gamePlatEvent() == this)
+        m_pGamePlat->unregistGamePlatEvent();
     m_pGamePlat = plat;
     if (plat) plat->registGamePlatEvent(this);
 }

@@ -219,14 +219,14 @@ std::string GameManager::getHeadPath(std::string headUrl, int userId, int headIn
         if (id.find('/') != std::string::npos || id.find("..") != std::string::npos) return builtIn;
         return m_headPath + "/head_" + id + ".png";
     }
-    size_t slash = headUrl.rfind('/');
-    if (slash == std::string::npos) {
+    if (headUrl.find('/') == std::string::npos) {
         engine::log("GameManager::getHeadPath no headurl");
         return builtIn;
     }
     Json::Value root;
     root["path"] = engine::FileUtils::getInstance().getWritablePath() + "Head";
-    root["file_name"] = headUrl.substr(slash + 1);
+    // The name the downloader stores the picture under, so the host finds it.
+    root["file_name"] = HttpGetImg::fileNameOf(headUrl);
     root["new_folder"] = getData();
     Json::FastWriter writer;
     std::string json = writer.write(root);

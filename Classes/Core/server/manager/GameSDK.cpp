@@ -11,6 +11,6 @@ void GameSDK::init(int gameId, PlatUserInfo* user) {
 
 void GameSDK::setGamePlat() {
     m_manager.setGamePlat(nullptr);
-    m_ownedPlat.reset(new GamePlatAndroid());
+    m_ownedPlat.reset(new GamePlatAndroid(BaseGamePlat::HostSlot::Leave));
     m_manager.setGamePlat(m_ownedPlat.get());
 }

@@ -26,7 +26,8 @@ public:
     void onGameSDKUpdate() { m_manager.onGameUpdate(); }
     BaseGamePlat* getGamePlat() { return m_manager.getGamePlat(); }
     // Makes a platform object of its own and attaches it (nothing in the
-    // start-up sequence calls this).
+    // start-up sequence calls this). It reaches the host for actions and
+    // purchases but leaves the host's callbacks to the game's bridge.
     void setGamePlat();
     void addListener(IGameEvent* listener) { m_manager.addListener(listener); }
     void removeListener(IGameEvent* listener) { m_manager.removeListener(listener); }

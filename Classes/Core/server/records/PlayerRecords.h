@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "UserInfo.h"
+
 // People and tables: the records the answer handlers copy a table player,
 // the own profile, table lists and the small account notices into. Plain
 // values: copying copies everything, lists included.
@@ -46,60 +48,6 @@ struct PlayerInfo {
     int GlamourVal = 0;
     std::string OpenID;
     int PlatType = 0;
-};
-
-struct UserBaseInfo {
-    int Gold = 0;
-    std::string NikeName;
-    std::string PicUrl;
-    int LoginNum = 0;
-    int LoginIP = 0;
-    int LastLoginTime = 0;
-    int CreateTime = 0;
-    std::string PicUrl2;
-    int ThirdIntExtra = 0;
-    int PlatType = 0;
-    std::string OpenID;
-};
-
-struct UserGameInfo {
-    int Coin = 0;
-    int Points = 0;
-    int Win = 0;
-    int Loss = 0;
-    int Equal = 0;
-    int Esc = 0;
-    int Org = 0;
-    int Title = 0;
-    int OrgState = 0;
-    int GameTime = 0;
-    int GameBoxID = 0;
-    int GameBoxExpire = 0;
-    int ServerTime = 0;
-    int DoneGuide = 0;
-    int AchieveID = 0;
-    int CreateTime = 0;
-    int ModifyTime = 0;
-    int MaxCoin = 0;
-    int MaxWinCoin = 0;
-    std::string BestCard;
-    int Pay = 0;
-    int PayFeed = 0;
-    int KeepPay = 0;
-    int VipLv = 0;
-    int VipExpire = 0;
-    int CurActiveVal = 0;
-    int CurActiveLevel = 0;
-    int MatchPoints = 0;
-    int GameGold = 0;
-    int NetIncome = 0;
-    int BankCoin = 0;
-};
-
-// The signed-in player's profile (the answer's UserID is not kept).
-struct UserInfo {
-    ::UserBaseInfo baseInfo;
-    ::UserGameInfo gameInfo;
 };
 
 // The identity of one table.
