@@ -54,7 +54,7 @@ bool CFile::saveFile(std::string name, std::string text, int gameId) {
     }
     std::string folder = getResPath(gameId);
     if (!isFileExist(folder)) mkFile(folder.c_str());
-    return writerFile(folder + name, text);
+    return engine::FileUtils::getInstance().writeFileAtomically(folder + name, text);
 }
 
 std::vector<std::string> CFile::getFiles(std::string folder) {
