@@ -262,3 +262,19 @@ TEST(GameInterface, APlainGameKeepsItsTableAndDoesNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayersTest, SomeoneSittingDownBeforeTheFirstGameMessageTakesTheOpponentsSeat) {
+    EnterTable e;
+    e.SenceID = 3;
+    e.players = {person(kMe, 0, "Ann")};
+    table.onEnterTable(0, &e);
+    logic->SetLoop(true);
+    PlayerInfo bob = person(kOther, 1, "Bob");
+    table.onPlayerEnter(0, &bob);
+    EXPECT_EQ(layer.take(), RecordingGameLayer::Lines{"setPlayerInfo 1 Bob"});
+    EXPECT_EQ(logic->getMePlayerInfo().SeatID, 0) << "the own seat comes from the table";
+}
+
+}  // namespace

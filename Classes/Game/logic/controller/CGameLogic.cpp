@@ -208,6 +208,13 @@ void CGameLogic::onPlayerEnter(bool isPlayer, PlayerInfo player) {
         m_bChangingTable = false;
         if (ITable* table = getTable()) table->reqPubilcTask(0);
         if (m_pGameLayer) m_pGameLayer->m_bSeated = true;
+    } else if (!isExistPlayer(m_nMyUserId)) {
+        // The table tells the local player to the game only before its first
+        // game message; someone sitting down before that would otherwise be
+        // shown at a view seat guessed without the own seat.
+        PlayerInfo me;
+        ITable* table = getTable();
+        if (table && table->getPlayerInfo(m_nMyUserId, me) && me.SeatID >= 0) addPlayer(me);
     }
     const int seat = player.SeatID;
     addPlayer(player);
