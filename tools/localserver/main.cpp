@@ -1,12 +1,15 @@
 // junqi-localserver: every server the client talks to, on 127.0.0.1.
 //
-//   junqi-localserver [--data FOLDER] [--game-port N] [--http-port N] [--quiet]
+//   junqi-localserver [--data FOLDER] [--game-port N] [--http-port N]
+//                     [--placement-seconds N] [--move-seconds N] [--time-out-limit N] [--quiet]
 //
-// Port 0 takes a free port. Once both servers listen it prints one line
+// Port 0 takes a free port. The games' placement clock (62 s), move clock
+// (21 s) and time-outs that lose a game (5) can be set. Once both servers listen it prints one line
 //   local server ready: game 127.0.0.1:<port> http 127.0.0.1:<port>
 // and then serves until SIGINT, SIGTERM or SIGHUP.
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,18 +22,29 @@ namespace {
 constexpr int kDefaultGamePort = 9000;
 constexpr int kDefaultHttpPort = 8080;
 
-bool portOf(const char* text, int* out) {
+bool numberOf(const char* text, long low, long high, int* out) {
     char* end = nullptr;
     long v = std::strtol(text, &end, 10);
-    if (!text[0] || *end || v < 0 || v > 65535) return false;
+    if (!text[0] || *end || v < low || v > high) return false;
     *out = static_cast<int>(v);
+    return true;
+}
+
+bool portOf(const char* text, int* out) {
+    return numberOf(text, 0, 65535, out);
+}
+
+bool secondsOf(const char* text, std::chrono::milliseconds* out) {
+    int seconds = 0;
+    if (!numberOf(text, 1, 3600, &seconds)) return false;
+    *out = std::chrono::seconds(seconds);
     return true;
 }
 
 int usage() {
     std::fprintf(stderr,
                  "usage: junqi-localserver [--data FOLDER] [--game-port N] [--http-port N] "
-                 "[--quiet]\n");
+                 "[--placement-seconds N] [--move-seconds N] [--time-out-limit N] [--quiet]\n");
     return 2;
 }
 
@@ -51,6 +65,12 @@ int main(int argc, char** argv) {
             if (!portOf(argv[++i], &options.gamePort)) return usage();
         } else if (arg == "--http-port" && hasValue) {
             if (!portOf(argv[++i], &options.httpPort)) return usage();
+        } else if (arg == "--placement-seconds" && hasValue) {
+            if (!secondsOf(argv[++i], &options.game.placementTime)) return usage();
+        } else if (arg == "--move-seconds" && hasValue) {
+            if (!secondsOf(argv[++i], &options.game.moveTime)) return usage();
+        } else if (arg == "--time-out-limit" && hasValue) {
+            if (!numberOf(argv[++i], 1, 1000, &options.game.timeOutLimit)) return usage();
         } else if (arg == "--quiet") {
             quiet = true;
         } else {

@@ -3,17 +3,11 @@
 // client. Each test starts a server on free ports from the shipped data.
 #include "LocalServer.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
 
 #include "EmptyBodyProto.pb.h"
+#include "LocalClient.h"
 #include "Normal.pb.h"
 #include "Room.pb.h"
 #include "Table.pb.h"
@@ -24,108 +18,7 @@
 namespace {
 
 using testing_support::TestFrame;
-
-constexpr int kLimitMillis = 20000;
-
-// A game-server client of the test's own.
-class Client {
-public:
-    explicit Client(int port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<uint16_t>(port));
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~Client() { close(); }
-    bool connected() const { return m_connected; }
-    void close() {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = -1;
-    }
-
-    template <class Msg>
-    void send(uint32_t cmdId, const Msg& message, int32_t extra = 0) {
-        sendRaw(TestFrame::answer(cmdId, message.SerializePartialAsString(), extra));
-    }
-    void sendRaw(const std::string& bytes) {
-        ASSERT_EQ(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(bytes.size()));
-    }
-
-    // The next whole frame; false when the server closed or nothing came.
-    bool receive(TestFrame* out) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMillis);
-        for (;;) {
-            if (m_in.size() >= 16) {
-                TestFrame head = TestFrame::decodeHeader(m_in.data());
-                if (m_in.size() >= head.length) {
-                    *out = head;
-                    out->body = m_in.substr(16, head.length - 16);
-                    m_in.erase(0, head.length);
-                    return true;
-                }
-            }
-            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            end - std::chrono::steady_clock::now())
-                                            .count());
-            pollfd p{m_fd, POLLIN, 0};
-            if (left <= 0 || ::poll(&p, 1, left) <= 0) return false;
-            char chunk[4096];
-            ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
-            if (n <= 0) return false;
-            m_in.append(chunk, static_cast<size_t>(n));
-        }
-    }
-    // Receives frames until one of the command comes.
-    bool receive(uint32_t cmdId, TestFrame* out) {
-        while (receive(out)) {
-            if (out->cmdId == cmdId) return true;
-        }
-        return false;
-    }
-
-    // Logs in and reads the login answer; answers its return code.
-    int login(int userId, const std::string& key, int gameId = 1001) {
-        test::Req_Login request;
-        request.set_userid(userId);
-        request.set_expiretime(0);
-        request.set_certstr(key);
-        request.set_isnewuser(false);
-        request.set_nickname("n");
-        request.set_picurl("0");
-        request.set_gameid(gameId);
-        send(100, request, 7);
-        TestFrame frame;
-        if (!receive(100, &frame)) return -100;
-        EXPECT_EQ(frame.extra, 7);  // the request's extra comes back
-        test::Ans_Login answer;
-        EXPECT_TRUE(answer.ParseFromString(frame.body));
-        return answer.ret();
-    }
-
-    tutorial::Ans_Pro_OnEnterTable enter(int scene, TestFrame* raw = nullptr) {
-        tutorial::Req_EnterTable request;
-        request.set_roomid(-1);
-        request.set_tableid(-1);
-        request.set_seatid(-1);
-        request.set_secenid(scene);
-        send(200, request);
-        TestFrame frame;
-        tutorial::Ans_Pro_OnEnterTable answer;
-        if (receive(200, &frame) && frame.kind != TestFrame::kKindError) {
-            EXPECT_TRUE(answer.ParseFromString(frame.body));
-        }
-        if (raw) *raw = frame;
-        return answer;
-    }
-
-private:
-    int m_fd = -1;
-    bool m_connected = false;
-    std::string m_in;
-};
+using localserver_test::Client;
 
 class LocalServerTest : public ::testing::Test {
 protected:

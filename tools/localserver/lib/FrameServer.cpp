@@ -89,11 +89,14 @@ void FrameServer::serve() {
             fds.push_back({client.fd, events, 0});
             ids.push_back(id);
         }
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
+        if (::poll(fds.data(), fds.size(), m_handler->msUntilDue()) < 0) {
             if (errno == EINTR) continue;
             return;
         }
         if (fds[0].revents) return;
+        std::vector<FrameHandler::Out> due;
+        m_handler->onDue(due);
+        deliver(due);
         if (fds[1].revents & POLLIN) acceptClients();
         for (size_t i = 0; i < ids.size(); ++i) {
             auto it = m_clients.find(ids[i]);

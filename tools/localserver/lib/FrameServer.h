@@ -31,6 +31,10 @@ public:
     virtual void onClose(int connection, std::vector<Out>& out) = 0;
     // Whether the connection is to be closed after its frames are written.
     virtual bool wantsClose(int connection) = 0;
+    // Milliseconds until the handler has something due of its own (a game's
+    // clock), -1 for nothing; onDue is called after every wake-up.
+    virtual int msUntilDue() { return -1; }
+    virtual void onDue(std::vector<Out>& out) { (void)out; }
 };
 
 // A TCP server on 127.0.0.1 for the framed game-server protocol. It accepts

@@ -1,8 +1,11 @@
 #include "GameProtocol.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 
 #include "EmptyBodyProto.pb.h"
+#include "Game.pb.h"
 #include "Hall.pb.h"
 #include "LoadGameCfg.pb.h"
 #include "LoadGameCfgV2.pb.h"
@@ -25,11 +28,22 @@ enum : uint32_t {
     kEnterTable = 200,
     kTableList = 201,
     kLeaveTable = 207,
+    kReady = 208,
     kPlayerEnter = 210,
     kPlayerLeave = 212,
     kScenePlayerNum = 216,
+    kGameMessage = 302,
     kGameCfg = 315,
     kNewGameCfg = 317,
+    kReadyNotice = 319,
+};
+
+// Error codes of refused requests.
+enum : int {
+    kNotLoggedIn = 1,
+    kMalformed = 2,
+    kNotAtTable = 7,
+    kGameRefused = 8,
 };
 
 template <class Msg>
@@ -47,12 +61,16 @@ const GameProtocol::Command GameProtocol::kCommands[] = {
     {kEnterTable, "enter table", true, &GameProtocol::onEnterTable},
     {kTableList, "table list", true, &GameProtocol::onTableList},
     {kLeaveTable, "leave table", true, &GameProtocol::onLeaveTable},
+    {kReady, "ready", true, &GameProtocol::onReady},
+    {kReadyNotice, "ready notice", true, &GameProtocol::onReadyNotice},
+    {kGameMessage, "game message", true, &GameProtocol::onGameMessage},
     {kScenePlayerNum, "players per scene", true, &GameProtocol::onScenePlayerNum},
     {kGameCfg, "game configuration", true, &GameProtocol::onGameCfg},
     {kNewGameCfg, "game configuration v2", true, &GameProtocol::onNewGameCfg},
 };
 
-GameProtocol::GameProtocol(const ServerData& data, LogFn log) : m_data(data), m_log(std::move(log)) {
+GameProtocol::GameProtocol(const ServerData& data, LogFn log, const JunqiTable::Options& game)
+    : m_data(data), m_log(std::move(log)), m_gameOptions(game) {
     for (const Player& p : data.players()) m_players[p.userId] = p;
 }
 
@@ -71,7 +89,7 @@ void GameProtocol::onFrame(int connection, const LocalFrame& frame, std::vector<
         if (command.cmdId != frame.cmdId) continue;
         Context c{connection, frame, out, session};
         if (command.needsLogin && session.userId == 0) {
-            replyError(c, 1, "not logged in");
+            replyError(c, kNotLoggedIn, "not logged in");
             return;
         }
         (this->*command.handler)(c);
@@ -84,7 +102,12 @@ void GameProtocol::onFrame(int connection, const LocalFrame& frame, std::vector<
 void GameProtocol::onClose(int connection, std::vector<Out>& out) {
     auto it = m_sessions.find(connection);
     if (it == m_sessions.end()) return;
-    leaveTable(it->second, out);
+    int seat = -1;
+    JunqiTable* table = seatedTable(it->second, &seat);
+    if (table && table->playing())
+        log("player " + std::to_string(it->second.userId) + " keeps the seat of a running game");
+    else
+        leaveTable(it->second, out);
     if (it->second.userId != 0) {
         std::lock_guard<std::mutex> lock(m_statsMutex);
         --m_loggedIn;
@@ -191,7 +214,7 @@ std::string GameProtocol::tablePlayerBody(const Player& p, int seat) const {
 void GameProtocol::onLogin(Context& c) {
     test::Req_Login request;
     if (!request.ParseFromString(c.request.body)) {
-        replyError(c, 2, "malformed login");
+        replyError(c, kMalformed, "malformed login");
         return;
     }
     test::Ans_Login answer;
@@ -201,6 +224,8 @@ void GameProtocol::onLogin(Context& c) {
     bool ok = p && request.certstr() == p->key && request.gameid() == m_data.gameId();
     answer.set_ret(ok ? 0 : 1);
     answer.set_retmsg(ok ? "ok" : "unknown player, wrong key or wrong game");
+    TableKey running;
+    answer.set_isgameing(ok && runningTable(p->userId, &running) ? 1 : 0);
     reply(c, kLogin, bodyOf(answer));
     log("login " + std::to_string(request.userid()) + (ok ? " accepted" : " refused"));
     if (!ok) return;
@@ -223,7 +248,7 @@ void GameProtocol::onLogout(Context& c) {
 void GameProtocol::onUserInfo(Context& c) {
     test::Req_GetUserInfo request;
     if (!request.ParseFromString(c.request.body)) {
-        replyError(c, 2, "malformed user info request");
+        replyError(c, kMalformed, "malformed user info request");
         return;
     }
     int userId = request.userid() > 0 ? request.userid() : c.session.userId;
@@ -242,7 +267,7 @@ void GameProtocol::onHeartBeat(Context& c) {
 void GameProtocol::onTableList(Context& c) {
     tutorial::Req_GetTableList request;
     if (!request.ParseFromString(c.request.body)) {
-        replyError(c, 2, "malformed table list request");
+        replyError(c, kMalformed, "malformed table list request");
         return;
     }
     tutorial::Ans_Pro_GetTableListInfo answer;
@@ -252,9 +277,7 @@ void GameProtocol::onTableList(Context& c) {
         for (const Room& room : s->rooms) {
             for (int t = 1; t <= room.tables; ++t) {
                 auto it = m_tables.find({s->senceId, room.roomId, t});
-                int seated = 0;
-                if (it != m_tables.end())
-                    for (int u : it->second.users) seated += u != 0;
+                int seated = it == m_tables.end() ? 0 : it->second.seated();
                 tutorial::Ans_SimpleTableInfo* info = answer.add_infos();
                 info->set_roomid(room.roomId);
                 info->set_tableid(t);
@@ -272,9 +295,8 @@ void GameProtocol::onScenePlayerNum(Context& c) {
     tutorial::Ans_GetPlayerNum answer;
     for (const Scene& s : m_data.scenes()) {
         int count = 0;
-        for (const auto& [key, seats] : m_tables)
-            if (key.scene == s.senceId)
-                for (int u : seats.users) count += u != 0;
+        for (const auto& [key, table] : m_tables)
+            if (key.scene == s.senceId) count += table.seated();
         answer.add_senceids(s.senceId);
         answer.add_nums(count);
     }
@@ -312,7 +334,20 @@ void GameProtocol::onNewGameCfg(Context& c) {
 void GameProtocol::onEnterTable(Context& c) {
     tutorial::Req_EnterTable request;
     if (!request.ParseFromString(c.request.body)) {
-        replyError(c, 2, "malformed enter table request");
+        replyError(c, kMalformed, "malformed enter table request");
+        return;
+    }
+    TableKey running;
+    if (runningTable(c.session.userId, &running)) {
+        // Back to the game that is still being played, whatever was asked;
+        // its messages follow the ready request.
+        c.session.joined = c.session.seated && c.session.table == running && c.session.joined;
+        c.session.seated = true;
+        c.session.table = running;
+        reply(c, kEnterTable, enterAnswer(running));
+        log("player " + std::to_string(c.session.userId) + " returns to its game at scene " +
+            std::to_string(running.scene) + " room " + std::to_string(running.room) + " table " +
+            std::to_string(running.table));
         return;
     }
     const Scene* s = scene(request.secenid());
@@ -335,10 +370,8 @@ void GameProtocol::onEnterTable(Context& c) {
         if (request.roomid() > 0 && room.roomId != request.roomid()) continue;
         for (int t = 1; t <= room.tables; ++t) {
             if (request.tableid() > 0 && t != request.tableid()) continue;
-            static const Seats kEmpty;
             auto found = m_tables.find({s->senceId, room.roomId, t});
-            const Seats& seats = found == m_tables.end() ? kEmpty : found->second;
-            int seated = (seats.users[0] != 0) + (seats.users[1] != 0);
+            int seated = found == m_tables.end() ? 0 : found->second.seated();
             if (seated < 2 && seated > bestSeated) {
                 chosenRoom = &room;
                 chosenTable = t;
@@ -351,34 +384,43 @@ void GameProtocol::onEnterTable(Context& c) {
         return;
     }
     TableKey key{s->senceId, chosenRoom->roomId, chosenTable};
-    Seats& seats = m_tables[key];
-    int seat = seats.users[0] == 0 ? 0 : 1;
-    seats.users[seat] = c.session.userId;
+    JunqiTable& table =
+        m_tables.try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower).first->second;
+    int seat = table.userAt(0) == 0 ? 0 : 1;
+    table.sit(seat, c.session.userId, entering->nickName);
     c.session.seated = true;
+    c.session.joined = true;
     c.session.table = key;
+    reply(c, kEnterTable, enterAnswer(key));
 
+    int other = table.userAt(1 - seat);
+    if (other != 0) {
+        tutorial::Ans_Pro_AddTablePlayer added;
+        added.mutable_player()->ParseFromString(tablePlayerBody(*entering, seat));
+        toUser(c.out, other, kPlayerEnter, bodyOf(added));
+    }
+    log("player " + std::to_string(c.session.userId) + " sits at scene " +
+        std::to_string(key.scene) + " room " + std::to_string(key.room) + " table " +
+        std::to_string(key.table) + " seat " + std::to_string(seat));
+}
+
+std::string GameProtocol::enterAnswer(const TableKey& key) {
+    const JunqiTable& table = m_tables.at(key);
     tutorial::Ans_Pro_OnEnterTable answer;
     answer.set_gameid(m_data.gameId());
     answer.set_senceid(key.scene);
     answer.set_roomid(key.room);
     answer.set_tableid(key.table);
     answer.set_tablename("Table " + std::to_string(key.table));
-    answer.set_tabletype(chosenRoom->tableType);
+    int tableType = 0;
+    if (const Scene* s = scene(key.scene))
+        for (const Room& room : s->rooms)
+            if (room.roomId == key.room) tableType = room.tableType;
+    answer.set_tabletype(tableType);
     for (int i = 0; i < 2; ++i)
-        if (const Player* p = seats.users[i] ? player(seats.users[i]) : nullptr)
+        if (const Player* p = table.userAt(i) ? player(table.userAt(i)) : nullptr)
             answer.add_players()->ParseFromString(tablePlayerBody(*p, i));
-    reply(c, kEnterTable, bodyOf(answer));
-
-    const Player* me = player(c.session.userId);
-    int other = seats.users[1 - seat];
-    if (me && other != 0) {
-        tutorial::Ans_Pro_AddTablePlayer added;
-        added.mutable_player()->ParseFromString(tablePlayerBody(*me, seat));
-        toUser(c.out, other, kPlayerEnter, bodyOf(added));
-    }
-    log("player " + std::to_string(c.session.userId) + " sits at scene " +
-        std::to_string(key.scene) + " room " + std::to_string(key.room) + " table " +
-        std::to_string(key.table) + " seat " + std::to_string(seat));
+    return bodyOf(answer);
 }
 
 void GameProtocol::onLeaveTable(Context& c) {
@@ -389,25 +431,205 @@ void GameProtocol::onLeaveTable(Context& c) {
     reply(c, kLeaveTable, bodyOf(answer));
 }
 
+void GameProtocol::onReady(Context& c) {
+    tutorial::Req_ReadyGame request;
+    if (!request.ParseFromString(c.request.body)) {
+        replyError(c, kMalformed, "malformed ready request");
+        return;
+    }
+    tutorial::Ans_NormalReturn answer;
+    int seat = -1;
+    JunqiTable* table = seatedTable(c.session, &seat);
+    if (!table) {
+        answer.set_retcode(1);
+        answer.set_retmsg("not at a table");
+        reply(c, kReady, bodyOf(answer));
+        return;
+    }
+    TableKey key = c.session.table;
+    JunqiTable::Out game;
+    if (table->playing()) {
+        // Back at a running game: this connection now follows it.
+        c.session.joined = true;
+        table->resume(seat, JunqiTable::Clock::now(), game);
+    } else {
+        tutorial::Ans_NotifyReady notice;
+        notice.set_userid(c.session.userId);
+        for (int s = 0; s < 2; ++s)
+            toSeat(c.out, key, table->userAt(s), kReadyNotice, bodyOf(notice));
+        table->ready(seat, JunqiTable::Clock::now(), game);
+    }
+    relay(key, game, c.out);
+    answer.set_retcode(0);
+    answer.set_retmsg("");
+    reply(c, kReady, bodyOf(answer));
+}
+
+// The client sends its ready request twice, as 208 and as 319: the first counts.
+void GameProtocol::onReadyNotice(Context&) {}
+
+void GameProtocol::onGameMessage(Context& c) {
+    tutorial::Pro_GameMsg message;
+    if (!message.ParseFromString(c.request.body)) {
+        replyError(c, kMalformed, "malformed game message");
+        return;
+    }
+    int seat = -1;
+    JunqiTable* table = seatedTable(c.session, &seat);
+    if (!table) {
+        replyError(c, kNotAtTable, "not at a table");
+        return;
+    }
+    // The carrier's room and table are the client's; the session's own count.
+    TableKey key = c.session.table;
+    c.session.joined = true;
+    JunqiTable::Out game;
+    std::string refusal;
+    if (!table->gameMessage(seat, message.gamecmdid(), message.parambytes(),
+                            JunqiTable::Clock::now(), game, &refusal))
+        replyError(c, kGameRefused, "game command " + std::to_string(message.gamecmdid()) + ": " + refusal);
+    relay(key, game, c.out);
+}
+
+int GameProtocol::msUntilDue() {
+    auto now = JunqiTable::Clock::now();
+    long long soonest = -1;
+    for (const auto& [key, table] : m_tables) {
+        JunqiTable::Clock::time_point when;
+        if (!table.due(&when)) continue;
+        long long ms = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
+        ms = std::max(ms, 0LL);
+        if (soonest < 0 || ms < soonest) soonest = ms;
+    }
+    return static_cast<int>(std::min<long long>(soonest, INT_MAX));
+}
+
+void GameProtocol::onDue(std::vector<Out>& out) {
+    auto now = JunqiTable::Clock::now();
+    std::vector<TableKey> due;
+    for (const auto& [key, table] : m_tables) {
+        JunqiTable::Clock::time_point when;
+        if (table.due(&when) && when <= now) due.push_back(key);
+    }
+    for (const TableKey& key : due) {
+        auto it = m_tables.find(key);
+        if (it == m_tables.end()) continue;
+        JunqiTable::Out game;
+        it->second.onClock(now, game);
+        relay(key, game, out);
+    }
+}
+
 void GameProtocol::leaveTable(Session& session, std::vector<Out>& out) {
-    if (!session.seated) return;
+    int seat = -1;
+    JunqiTable* table = seatedTable(session, &seat);
+    bool wasSeated = table != nullptr;
+    if (table && table->playing()) {
+        // The leaver loses, and is still told so.
+        JunqiTable::Out game;
+        table->forfeit(seat, game);
+        relay(session.table, game, out);
+    }
     session.seated = false;
+    session.joined = false;
+    if (!wasSeated) return;
     auto it = m_tables.find(session.table);
     if (it == m_tables.end()) return;
-    int other = 0;
-    for (int& u : it->second.users) {
-        if (u == session.userId)
-            u = 0;
-        else if (u != 0)
-            other = u;
-    }
-    if (other != 0) {
-        tutorial::Ans_Pro_DelTablePlayer gone;
-        gone.set_userid(session.userId);
-        toUser(out, other, kPlayerLeave, bodyOf(gone));
-    } else {
+    seat = it->second.seatOf(session.userId);
+    if (seat >= 0) freeSeat(session.table, seat, out);
+}
+
+void GameProtocol::freeSeat(const TableKey& key, int seat, std::vector<Out>& out) {
+    auto it = m_tables.find(key);
+    if (it == m_tables.end()) return;
+    int gone = it->second.userAt(seat);
+    it->second.stand(seat);
+    int other = it->second.userAt(1 - seat);
+    if (other == 0) {
         m_tables.erase(it);
+        return;
     }
+    tutorial::Ans_Pro_DelTablePlayer leave;
+    leave.set_userid(gone);
+    toUser(out, other, kPlayerLeave, bodyOf(leave));
+}
+
+void GameProtocol::dropAbsent(const TableKey& key, std::vector<Out>& out) {
+    for (int seat = 0; seat < 2; ++seat) {
+        auto it = m_tables.find(key);
+        if (it == m_tables.end()) return;
+        int userId = it->second.userAt(seat);
+        if (userId == 0) continue;
+        bool present = false;
+        for (const auto& [connection, session] : m_sessions)
+            present |= session.userId == userId && session.seated && session.table == key;
+        if (!present) freeSeat(key, seat, out);
+    }
+}
+
+void GameProtocol::relay(const TableKey& key, JunqiTable::Out& game, std::vector<Out>& out) {
+    auto it = m_tables.find(key);
+    if (it == m_tables.end()) return;
+    const JunqiTable& table = it->second;
+    for (const JunqiTable::Send& send : game.sends)
+        toSeat(out, key, table.userAt(send.seat), send.cmdId, send.body);
+    const Scene* s = scene(key.scene);
+    int ticket = s ? s->tipCoin : 0;
+    int stake = s ? s->playCoinLower : 0;
+    for (int seat = 0; seat < 2; ++seat) {
+        Player* p = player(table.userAt(seat));
+        if (!p) continue;
+        if (game.started) p->coin = std::max(0, p->coin - ticket);
+        if (!game.ended) continue;
+        if (game.winner < 0) {
+            ++p->equal;
+        } else if (game.winner == seat) {
+            ++p->win;
+            p->coin += stake;
+        } else {
+            ++p->loss;
+            p->coin = std::max(0, p->coin - stake);
+        }
+    }
+    if (game.started)
+        log("game starts at scene " + std::to_string(key.scene) + " room " + std::to_string(key.room) +
+            " table " + std::to_string(key.table));
+    if (!game.ended) return;
+    log("game ends at scene " + std::to_string(key.scene) + " room " + std::to_string(key.room) +
+        " table " + std::to_string(key.table) + ": " +
+        (game.winner < 0 ? std::string("peace") : "seat " + std::to_string(game.winner) + " wins") +
+        ", reason " + std::to_string(game.reason));
+    dropAbsent(key, out);
+}
+
+void GameProtocol::toSeat(std::vector<Out>& out, const TableKey& key, int userId, uint32_t cmdId,
+                          const std::string& body) {
+    if (userId == 0) return;
+    for (const auto& [connection, session] : m_sessions) {
+        if (session.userId != userId || !session.seated || !session.joined || !(session.table == key))
+            continue;
+        LocalFrame frame;
+        frame.cmdId = cmdId;
+        frame.body = body;
+        out.push_back({connection, std::move(frame)});
+    }
+}
+
+bool GameProtocol::runningTable(int userId, TableKey* key) const {
+    for (const auto& [k, table] : m_tables)
+        if (table.playing() && table.seatOf(userId) >= 0) {
+            *key = k;
+            return true;
+        }
+    return false;
+}
+
+JunqiTable* GameProtocol::seatedTable(const Session& session, int* seat) {
+    if (!session.seated) return nullptr;
+    auto it = m_tables.find(session.table);
+    if (it == m_tables.end()) return nullptr;
+    *seat = it->second.seatOf(session.userId);
+    return *seat < 0 ? nullptr : &it->second;
 }
 
 }  // namespace localserver

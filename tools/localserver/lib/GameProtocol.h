@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "FrameServer.h"
+#include "JunqiTable.h"
 #include "ServerData.h"
 
 namespace localserver {
@@ -17,10 +17,18 @@ namespace localserver {
 // The game server's side of the protocol, for every client of one frame
 // server: login (checked against the players' keys), the own profile, the
 // players per scene, table lists, the two configuration answers, entering and
-// leaving tables, heartbeats and logout. Each connection is a session; each
-// player's record (coins, the table they sit at) is kept for the life of the
-// server, across reconnections. Other commands are logged and not answered.
-// A body that does not parse is answered with an error frame.
+// leaving tables, readiness and the Junqi games at the tables (JunqiTable),
+// heartbeats and logout. Each connection is a session; each player's record
+// (coins, games won and lost, the table they sit at) is kept for the life of
+// the server, across reconnections. Other commands are logged and not
+// answered. A body that does not parse, and a refused game message, are
+// answered with an error frame.
+//
+// A player whose connection drops during a game keeps the seat; the game's
+// clocks go on. Logged in again, the login answer says so (IsGameing 1), an
+// enter request takes the player back to that table, and the ready request
+// that follows resumes the game (1001, 1002); until then no game message is
+// sent to the new connection. Leaving or logging out during a game loses it.
 //
 // Threads: the frame calls come on the frame server's serving thread; the
 // counters under m_statsMutex may be read from any thread.
@@ -28,12 +36,16 @@ class GameProtocol : public FrameHandler {
 public:
     using LogFn = std::function<void(const std::string& line)>;
 
-    GameProtocol(const ServerData& data, LogFn log);  // data not owned, outlives this
+    // data not owned, outlives this
+    GameProtocol(const ServerData& data, LogFn log,
+                 const JunqiTable::Options& game = JunqiTable::Options());
 
     void onOpen(int connection) override;
     void onFrame(int connection, const LocalFrame& frame, std::vector<Out>& out) override;
     void onClose(int connection, std::vector<Out>& out) override;
     bool wantsClose(int connection) override;
+    int msUntilDue() override;
+    void onDue(std::vector<Out>& out) override;
 
     // Players logged in at the moment.
     int loggedIn() const;
@@ -44,14 +56,15 @@ private:
         bool operator<(const TableKey& o) const {
             return std::tie(scene, room, table) < std::tie(o.scene, o.room, o.table);
         }
-    };
-    struct Seats {
-        std::array<int, 2> users{{0, 0}};  // user id per seat, 0: free
+        bool operator==(const TableKey& o) const {
+            return std::tie(scene, room, table) == std::tie(o.scene, o.room, o.table);
+        }
     };
     struct Session {
         int userId = 0;  // 0 until logged in
         bool closing = false;
         bool seated = false;
+        bool joined = false;  // receives the game messages of its table
         TableKey table{0, 0, 0};
     };
     struct Context {
@@ -79,11 +92,24 @@ private:
     void onNewGameCfg(Context& c);
     void onEnterTable(Context& c);
     void onLeaveTable(Context& c);
+    void onReady(Context& c);
+    void onReadyNotice(Context& c);
+    void onGameMessage(Context& c);
 
     void reply(Context& c, uint32_t cmdId, const std::string& body);
     void replyError(Context& c, int code, const std::string& text);
     void toUser(std::vector<Out>& out, int userId, uint32_t cmdId, const std::string& body);
     void leaveTable(Session& session, std::vector<Out>& out);
+    void freeSeat(const TableKey& key, int seat, std::vector<Out>& out);
+    // Frees the seats of a table whose players have no connection at it.
+    void dropAbsent(const TableKey& key, std::vector<Out>& out);
+    // Sends what the table's game asked for and keeps the players' records.
+    void relay(const TableKey& key, JunqiTable::Out& game, std::vector<Out>& out);
+    void toSeat(std::vector<Out>& out, const TableKey& key, int userId, uint32_t cmdId,
+                const std::string& body);
+    bool runningTable(int userId, TableKey* key) const;
+    JunqiTable* seatedTable(const Session& session, int* seat);
+    std::string enterAnswer(const TableKey& key);
     std::string userInfoBody(const Player& player) const;
     std::string tablePlayerBody(const Player& player, int seat) const;
     Player* player(int userId);
@@ -94,7 +120,8 @@ private:
     LogFn m_log;
     std::map<int, Player> m_players;     // by user id, the session's records
     std::map<int, Session> m_sessions;   // by connection
-    std::map<TableKey, Seats> m_tables;  // only tables with someone seated
+    JunqiTable::Options m_gameOptions;
+    std::map<TableKey, JunqiTable> m_tables;  // only tables with someone seated
     std::set<uint32_t> m_unserved;       // commands logged as not served
     mutable std::mutex m_statsMutex;
     int m_loggedIn = 0;  // guarded by m_statsMutex

@@ -18,7 +18,7 @@ bool LocalServer::start(const Options& options, std::string* error) {
         sink(line);
     };
     if (!m_data.load(options.dataFolder, error)) return false;
-    m_protocol = std::make_unique<GameProtocol>(m_data, m_log);
+    m_protocol = std::make_unique<GameProtocol>(m_data, m_log, options.game);
     m_frames = std::make_unique<FrameServer>(m_protocol.get());
     if (!m_frames->start(options.gamePort, error)) return false;
     m_http = std::make_unique<HttpServices>(m_data, m_log);
