@@ -45,6 +45,7 @@ public:
     }
     void setUserAction(ChessPoint from, ChessPoint to, ChessAction outcome, tagChessItem survivor,
                        std::vector<ChessPoint> path) override {
+        ++userActions;
         std::string line = "setUserAction " + cell(from) + " " + cell(to) + " " + n(outcome) +
                            " {" + n(survivor.color) + "," + n(survivor.code) + "," +
                            n(survivor.state) + "}";
@@ -88,6 +89,7 @@ public:
     }
 
     Lines lines;
+    int userActions = 0;  // setUserAction calls, ever
     std::vector<tagChessItem> placedCells;
     std::vector<ChessPoint> placedPoints;
     tagChessItem board[kBoardWidth][kBoardHeight] = {};

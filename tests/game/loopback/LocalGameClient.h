@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <set>
+#include <map>
 #include <string>
 
 #include "CGameLogic.h"
@@ -38,7 +38,7 @@ public:
     LocalGameClient(const LocalGameClient&) = delete;
     LocalGameClient& operator=(const LocalGameClient&) = delete;
 
-    void onGameEvent(int, int eventId, void*) override { events.insert(eventId); }
+    void onGameEvent(int, int eventId, void*) override { ++events[eventId]; }
 
     // This client's globals in place.
     void use() {
@@ -83,11 +83,15 @@ public:
 
     int userId() const { return m_userId; }
     bool saw(int eventId) const { return events.count(eventId) != 0; }
+    int seen(int eventId) const {
+        auto it = events.find(eventId);
+        return it == events.end() ? 0 : it->second;
+    }
 
     GameSDK sdk;
     CGameLogic logic;
     RecordingGameLayer layer;
-    std::set<int> events;
+    std::map<int, int> events;  // how often each event id fired
 
 private:
     int m_userId;

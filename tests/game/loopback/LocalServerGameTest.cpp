@@ -60,15 +60,15 @@ protected:
         if (!c) return false;
         std::vector<LegalMove> moves = legalMoves(*c);
         if (moves.empty()) return false;
-        const int seenA = countLines(*a, "setUserAction");
-        const int seenB = countLines(*b, "setUserAction");
+        const int seenA = a->layer.userActions;
+        const int seenB = b->layer.userActions;
         sendMove(*c, moves[random() % moves.size()]);
         bool both = stepBoth(*a, *b, [&] {
-            return countLines(*a, "setUserAction") > seenA && countLines(*b, "setUserAction") > seenB;
+            return a->layer.userActions > seenA && b->layer.userActions > seenB;
         });
         EXPECT_TRUE(both) << "every move is seen by both";
-        EXPECT_EQ(countLines(*a, "setUserAction") - seenA, 1);
-        EXPECT_EQ(countLines(*b, "setUserAction") - seenB, 1);
+        EXPECT_EQ(a->layer.userActions - seenA, 1);
+        EXPECT_EQ(b->layer.userActions - seenB, 1);
         return both;
     }
 
