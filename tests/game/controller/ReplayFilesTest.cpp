@@ -1,6 +1,5 @@
-// Replay files: the document as written, read back with an independent
-// reader, the names from unsafe end times, and failed writes.
-#include <rapidjson/document.h>
+// Replay files: the document as written byte for byte and read back, the
+// names from unsafe end times, and failed writes.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "CFile.h"
 #include "ControllerFixture.h"
+#include "JsonRead.h"
 #include "ReplayWriter.h"
 
 namespace {
@@ -42,6 +42,11 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    Json::Value parsed(const std::string& name) const {
+        Json::Value doc;
+        EXPECT_TRUE(engine::parseJson(read(name), name, &doc)) << name;
+        return doc;
+    }
     bool exists(const std::string& name) const {
         struct stat st {};
         return ::stat((folder() + name).c_str(), &st) == 0;
@@ -66,53 +71,43 @@ TEST_F(ReplayFilesTest, TheDocumentAsWrittenAndReadBack) {
               "\"base\":{\"camp\":1,\"chessBoard\":\"6,3,12\",\"date\":\"2014-12-05 20:31:07\","
               "\"filename\":\"201412052031070_42.json\",\"nickName\":\"Bob \\\"B\\\"\",\"result\":1}}\n");
 
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    ASSERT_FALSE(doc.HasParseError());
-    const rapidjson::Value& base = doc["base"];
-    EXPECT_TRUE(base["result"].IsInt()) << "the base's result is a number";
-    EXPECT_STREQ(base["nickName"].GetString(), "Bob \"B\"");
-    const rapidjson::Value& first = doc["actions"][0];
-    EXPECT_TRUE(first["result"].IsString()) << "an action's result is a text";
-    EXPECT_EQ(first["step"].GetInt(), 1);
+    Json::Value doc = parsed("201412052031070_42.json");
+    const Json::Value& base = doc["base"];
+    EXPECT_TRUE(base["result"].isInt()) << "the base's result is a number";
+    EXPECT_EQ(base["nickName"].asString(), "Bob \"B\"");
+    const Json::Value& first = doc["actions"][0];
+    EXPECT_TRUE(first["result"].isString()) << "an action's result is a text";
+    EXPECT_EQ(first["step"].asInt(), 1);
 }
 
 TEST_F(ReplayFilesTest, CellsInTheRecordingPlayersView) {
     for (int camp : {0, 1}) {
         deliver(4001, replay("t", camp, {0}));
-        rapidjson::Document doc;
-        doc.Parse(read("t0_42.json").c_str());
-        ASSERT_FALSE(doc.HasParseError());
-        const rapidjson::Value& a = doc["actions"][0];
+        Json::Value doc = parsed("t0_42.json");
+        const Json::Value& a = doc["actions"][0];
         const int expected[2][4] = {{4, 11, 4, 10}, {0, 0, 0, 1}};
-        EXPECT_EQ(a["startX"].GetInt(), expected[camp][0]);
-        EXPECT_EQ(a["startY"].GetInt(), expected[camp][1]);
-        EXPECT_EQ(a["endX"].GetInt(), expected[camp][2]);
-        EXPECT_EQ(a["endY"].GetInt(), expected[camp][3]);
-        EXPECT_EQ(doc["base"]["camp"].GetInt(), camp == 0 ? 2 : 1);
+        EXPECT_EQ(a["startX"].asInt(), expected[camp][0]);
+        EXPECT_EQ(a["startY"].asInt(), expected[camp][1]);
+        EXPECT_EQ(a["endX"].asInt(), expected[camp][2]);
+        EXPECT_EQ(a["endY"].asInt(), expected[camp][3]);
+        EXPECT_EQ(doc["base"]["camp"].asInt(), camp == 0 ? 2 : 1);
     }
 }
 
 TEST_F(ReplayFilesTest, EachGameEndClosesAFile) {
     deliver(4001, replay("2015-01-02 03:04:05", 0, {0, 0, 1, 0, 1}));
     EXPECT_EQ(files(), (std::vector<std::string>{"201501020304050_42.json", "201501020304051_42.json"}));
-    rapidjson::Document first, second;
-    first.Parse(read("201501020304050_42.json").c_str());
-    second.Parse(read("201501020304051_42.json").c_str());
-    EXPECT_EQ(first["actions"].Size(), 3u);
-    EXPECT_EQ(second["actions"].Size(), 2u);
+    EXPECT_EQ(parsed("201501020304050_42.json")["actions"].size(), 3u);
+    EXPECT_EQ(parsed("201501020304051_42.json")["actions"].size(), 2u);
     EXPECT_EQ(logic->m_lastReplayFile, "201501020304051_42.json");
 
     deliver(4001, replay("x", 0, {0, 0}));
-    rapidjson::Document open;
-    open.Parse(read("x0_42.json").c_str());
-    EXPECT_EQ(open["actions"].Size(), 2u) << "actions after the last end form one more file";
+    EXPECT_EQ(parsed("x0_42.json")["actions"].size(), 2u)
+        << "actions after the last end form one more file";
 
     // The same end time again overwrites the files of the same numbers.
     deliver(4001, replay("x", 1, {1}));
-    rapidjson::Document again;
-    again.Parse(read("x0_42.json").c_str());
-    EXPECT_EQ(again["actions"].Size(), 1u);
+    EXPECT_EQ(parsed("x0_42.json")["actions"].size(), 1u);
 }
 
 TEST_F(ReplayFilesTest, AnAnswerWithoutActionsWritesNothing) {

@@ -22,7 +22,7 @@
 // swapped in for each client's frame and saved after it.
 //
 // Threads: main thread only (each SDK runs its own network thread).
-class LocalGameClient : public IGameEvent {
+class LocalGameClient final : public IGameEvent {
 public:
     LocalGameClient(int userId, std::string key, std::string nick)
         : m_userId(userId), m_key(std::move(key)), m_nick(std::move(nick)) {
