@@ -35,6 +35,7 @@ std::string cells(const std::vector<Cell>& path) {
 TEST(JunqiRefereeTest, EveryAttackerAgainstEveryDefender) {
     // Rows: attackers engineer (2) to bomb (11). Columns: defenders flag (1)
     // to mine (12). A: the attacker stays, D: the defender stays, B: both go.
+    // clang-format off
     const char* const kTable[] = {
         //       F 2 3 4 5 6 7 8 9 M B m
         /* 2 */ "ABDDDDDDDDBA",
@@ -48,6 +49,7 @@ TEST(JunqiRefereeTest, EveryAttackerAgainstEveryDefender) {
         /* 10 */ "AAAAAAAAABBD",
         /* 11 */ "BBBBBBBBBBBB",
     };
+    // clang-format on
     for (int attacker = 2; attacker <= 11; ++attacker) {
         for (int defender = 1; defender <= 12; ++defender) {
             char want = kTable[attacker - 2][defender - 1];
@@ -83,6 +85,7 @@ struct MoveCase {
 TEST(JunqiRefereeTest, MovesOnFixedBoards) {
     constexpr int kEngineer = JunqiReferee::kEngineer;
     constexpr int kRegiment = 6;
+    // clang-format off
     const MoveCase kCases[] = {
         // Pieces that never move, starts that are not the mover's.
         {"a mine", {{0, 0, 0, 12}}, 0, {0, 0}, {0, 1}, Refusal::Immovable, ""},
@@ -139,10 +142,12 @@ TEST(JunqiRefereeTest, MovesOnFixedBoards) {
         {"camp 1's engineer turning", {{4, 8, 1, kEngineer}}, 1, {4, 8}, {2, 6}, Refusal::None,
          "(4,7)(4,6)(3,6)"},
     };
+    // clang-format on
     for (const MoveCase& c : kCases) {
         JunqiReferee board = boardOf(c.pieces);
         JunqiReferee::Move move = board.check(c.camp, c.from, c.to);
-        EXPECT_EQ(move.refusal, c.refusal) << c.name << ": " << JunqiReferee::refusalText(move.refusal);
+        EXPECT_EQ(move.refusal, c.refusal)
+            << c.name << ": " << JunqiReferee::refusalText(move.refusal);
         if (c.refusal == Refusal::None) {
             EXPECT_EQ(cells(move.path), c.path) << c.name;
         }

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "EmptyBodyProto.pb.h"
+#include "Game.pb.h"
+#include "GameClient.h"
 #include "JunQi.pb.h"
-#include "LocalClient.h"
+#include "JunqiTable.h"
 #include "LocalServer.h"
 #include "Normal.pb.h"
 #include "Table.pb.h"
@@ -21,7 +25,7 @@
 
 namespace {
 
-using localserver_test::Client;
+using Client = localserver_test::GameClient;
 using testing_support::TestFrame;
 
 // Six rows of one side in the server's 0-based rows: red's (seat 0) rows 0
@@ -93,6 +97,16 @@ std::string commands(const std::vector<TestFrame>& frames) {
     return out;
 }
 
+// Move i of a game where red's engineer and blue's go into a camp and back
+// by turns: its start (end 0) or its target (end 1).
+Cell shuffleMove(int i, int end) {
+    static const Cell kSteps[2][2][2] = {
+        {{{1, 5}, {1, 4}}, {{1, 4}, {1, 5}}},  // red's engineer
+        {{{2, 7}, {1, 7}}, {{1, 7}, {2, 7}}},  // blue's
+    };
+    return kSteps[i % 2][(i / 2) % 2][end];
+}
+
 // The first game message of that id among the frames, parsed.
 template <class Msg>
 bool gameIn(const std::vector<TestFrame>& frames, int gameCmdId, Msg* out) {
@@ -130,15 +144,21 @@ protected:
         ASSERT_TRUE(red->receive(210, &frame));
     }
 
-    // Seated, both ready, both placed: play begins with red to move.
-    void startGame(const Layout& redLayout = kRed, const Layout& blueLayout = kBlue) {
-        seatBoth();
+    // Both ready; each waits for the start, so that what it sends next finds
+    // the placement phase whichever connection the server reads first.
+    void readyBoth() {
         red->ready();
         blue->ready();
         for (Client* c : {red.get(), blue.get()}) {
             JunQi::Ans_EnterGame enter;
             ASSERT_TRUE(c->receiveGame(1001, &enter));
         }
+    }
+
+    // Seated, both ready, both placed: play begins with red to move.
+    void startGame(const Layout& redLayout = kRed, const Layout& blueLayout = kBlue) {
+        seatBoth();
+        readyBoth();
         red->sendGame(2002, layoutOf(0, redLayout));
         blue->sendGame(2002, layoutOf(1, blueLayout));
         for (Client* c : {red.get(), blue.get()}) {
@@ -163,13 +183,7 @@ protected:
 
     // Both move a piece into a camp and back until the game has that many moves.
     void shuffle(int moves) {
-        const Cell redSteps[2][2] = {{{1, 5}, {1, 4}}, {{1, 4}, {1, 5}}};
-        const Cell blueSteps[2][2] = {{{2, 7}, {1, 7}}, {{1, 7}, {2, 7}}};
-        for (int i = 0; i < moves; ++i) {
-            int seat = i % 2;
-            const Cell* step = seat == 0 ? redSteps[(i / 2) % 2] : blueSteps[(i / 2) % 2];
-            play(seat, step[0], step[1]);
-        }
+        for (int i = 0; i < moves; ++i) play(i % 2, shuffleMove(i, 0), shuffleMove(i, 1));
     }
 
     // A request that must be refused with an error frame on 302.
@@ -191,7 +205,8 @@ protected:
             tutorial::Pro_GameMsg carrier;
             bool game = frame.cmdId == 302 && frame.kind != TestFrame::kKindError &&
                         carrier.ParseFromString(frame.body);
-            if (frame.cmdId == cmdId && (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
+            if (frame.cmdId == cmdId &&
+                (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
                 break;
         }
         return frames;
@@ -379,12 +394,7 @@ TEST_F(JunqiTableTest, RefusedRequestsChangeNothing) {
     // Before any game: no move, no placement.
     red->sendGame(3001, moveOf(0, {0, 5}, {0, 6}));
     expectRefused(*red, "a move before the game");
-    red->ready();
-    blue->ready();
-    for (Client* c : {red.get(), blue.get()}) {
-        JunQi::Ans_EnterGame enter;
-        ASSERT_TRUE(c->receiveGame(1001, &enter));
-    }
+    readyBoth();
     // A placement breaking the rules, another seat's, and garbage.
     Layout badMine = kRed;
     std::swap(badMine[0][2], badMine[2][0]);  // a mine in row 2
@@ -521,8 +531,7 @@ TEST_F(JunqiTableTest, PeaceOffersRefusalsAndAgreement) {
     ASSERT_TRUE(blue->receive(305, &frame));
 
     // The table plays again; this time blue gives up after 20 moves.
-    red->ready();
-    blue->ready();
+    readyBoth();
     red->sendGame(2002, layoutOf(0, kRed));
     blue->sendGame(2002, layoutOf(1, kBlue));
     JunQi::Ans_GameBegin begin;
@@ -655,6 +664,123 @@ TEST_F(JunqiTableTest, ADroppedPlayerComesBackToTheRunningGame) {
     ASSERT_TRUE(back.receive(212, &frame));
     ASSERT_TRUE(blue->receiveGame(4000, &result));
     EXPECT_EQ(result.iswin(), 0);
+}
+
+// The table alone, without sockets, both seats taken, on a clock that stands.
+class JunqiTableAloneTest : public ::testing::Test {
+protected:
+    using JunqiTable = localserver::JunqiTable;
+
+    void SetUp() override {
+        table.sit(0, 10001, "Player");
+        table.sit(1, 10002, "Rival");
+    }
+    void readyBoth() {
+        JunqiTable::Out out;
+        table.ready(0, now, out);
+        table.ready(1, now, out);
+    }
+    void placeBoth() {
+        JunqiTable::Out out;
+        std::string refusal;
+        ASSERT_TRUE(
+            table.gameMessage(0, 2002, layoutOf(0, kRed).SerializeAsString(), now, out, &refusal))
+            << refusal;
+        ASSERT_TRUE(
+            table.gameMessage(1, 2002, layoutOf(1, kBlue).SerializeAsString(), now, out, &refusal))
+            << refusal;
+    }
+
+    JunqiTable table{JunqiTable::Options(), 1, 1, 10};
+    JunqiTable::Clock::time_point now = JunqiTable::Clock::now();
+};
+
+// A game far longer than its replay's record still ends with a replay that
+// fits one frame.
+TEST_F(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {
+    readyBoth();
+    placeBoth();
+    std::string refusal;
+    constexpr int kMoves = 4000;
+    for (int i = 0; i < kMoves; ++i) {
+        JunqiTable::Out moved;
+        std::string move = moveOf(i % 2, shuffleMove(i, 0), shuffleMove(i, 1)).SerializeAsString();
+        ASSERT_TRUE(table.gameMessage(i % 2, 3001, move, now, moved, &refusal))
+            << i << ": " << refusal;
+    }
+    JunQi::FinishGame surrender;
+    surrender.set_seatid(0);
+    surrender.set_type(1);
+    JunqiTable::Out ended;
+    ASSERT_TRUE(table.gameMessage(0, 3003, surrender.SerializeAsString(), now, ended, &refusal));
+    ASSERT_TRUE(ended.ended);
+    EXPECT_EQ(ended.winner, 1);
+    EXPECT_EQ(ended.reason, JunqiTable::kSurrender);
+    int replays = 0;
+    for (const JunqiTable::Send& send : ended.sends) {
+        tutorial::Pro_GameMsg carrier;
+        if (send.cmdId != 302 || !carrier.ParseFromString(send.body) || carrier.gamecmdid() != 4001)
+            continue;
+        ++replays;
+        EXPECT_LE(send.body.size() + 16, 61440u);
+        JunQi::Ans_Replay replay;
+        ASSERT_TRUE(replay.ParseFromString(carrier.parambytes()));
+        ASSERT_EQ(replay.actions_size(), static_cast<int>(JunqiTable::kMaxReplayActions) + 1);
+        EXPECT_EQ(replay.actions(replay.actions_size() - 1).action(), 1);
+        EXPECT_EQ(replay.actions(replay.actions_size() - 1).step(), kMoves);
+    }
+    EXPECT_EQ(replays, 2);
+    EXPECT_FALSE(table.playing());
+}
+
+// Whatever a seat sends, in any phase: random bytes under every game command
+// id, and moves and placements with any numbers in them, are refused without
+// harm, and the game then goes on as before.
+TEST_F(JunqiTableAloneTest, NoiseFromEitherSeatIsRefusedAndChangesNothing) {
+    std::mt19937 random(20261229);
+    auto number = [&] {
+        static const int kEdges[] = {0, 1, -1, 5, 6, 12, 13, INT_MAX, INT_MIN};
+        return random() % 2 ? kEdges[random() % std::size(kEdges)] : static_cast<int>(random());
+    };
+    auto noise = [&](const char* phase) {
+        const int kIds[] = {1000, 1001, 2002, 2003, 3001, 3003, 3004, 4001, 0, -1, INT_MAX};
+        for (int i = 0; i < 3000; ++i) {
+            std::string bytes(random() % 64, '\0');
+            for (char& b : bytes) b = static_cast<char>(random());
+            if (i % 3 == 1) {
+                // Any numbers as the server's coordinates.
+                JunQi::Req_PlayChess move = moveOf(static_cast<int>(random() % 3), {0, 0}, {0, 0});
+                move.mutable_chess()->set_srcx(number());
+                move.mutable_chess()->set_srcy(number());
+                move.set_disx(number());
+                move.set_disy(number());
+                bytes = move.SerializeAsString();
+            } else if (i % 3 == 2) {
+                JunQi::Req_Layout layout = layoutOf(static_cast<int>(random() % 2), kRed);
+                JunQi::ChessInfo* piece = layout.mutable_chessinfo(static_cast<int>(random() % 25));
+                piece->set_chessid(number());
+                piece->set_srcx(number());
+                piece->set_srcy(number());
+                bytes = layout.SerializeAsString();
+            }
+            JunqiTable::Out out;
+            std::string refusal;
+            int id = i % 3 == 0 ? kIds[random() % std::size(kIds)] : i % 3 == 1 ? 3001 : 2002;
+            table.gameMessage(static_cast<int>(random() % 2), id, bytes, now, out, &refusal);
+            ASSERT_FALSE(out.ended) << phase << " " << i;
+        }
+    };
+    noise("waiting");
+    readyBoth();
+    noise("placement");
+    placeBoth();
+    noise("play");
+    std::string refusal;
+    JunqiTable::Out moved;
+    ASSERT_TRUE(table.gameMessage(0, 3001, moveOf(0, {0, 5}, {0, 6}).SerializeAsString(), now,
+                                  moved, &refusal))
+        << refusal;
+    EXPECT_TRUE(table.playing());
 }
 
 }  // namespace

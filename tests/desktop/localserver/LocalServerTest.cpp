@@ -7,7 +7,7 @@
 #include <httplib.h>
 
 #include "EmptyBodyProto.pb.h"
-#include "LocalClient.h"
+#include "GameClient.h"
 #include "Normal.pb.h"
 #include "Room.pb.h"
 #include "Table.pb.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
+using Client = localserver_test::GameClient;
 using testing_support::TestFrame;
-using localserver_test::Client;
 
 class LocalServerTest : public ::testing::Test {
 protected:

@@ -345,9 +345,8 @@ void GameProtocol::onEnterTable(Context& c) {
         c.session.seated = true;
         c.session.table = running;
         reply(c, kEnterTable, enterAnswer(running));
-        log("player " + std::to_string(c.session.userId) + " returns to its game at scene " +
-            std::to_string(running.scene) + " room " + std::to_string(running.room) + " table " +
-            std::to_string(running.table));
+        log("player " + std::to_string(c.session.userId) + " returns to its game at " +
+            placeOf(running));
         return;
     }
     const Scene* s = scene(request.secenid());
@@ -385,7 +384,8 @@ void GameProtocol::onEnterTable(Context& c) {
     }
     TableKey key{s->senceId, chosenRoom->roomId, chosenTable};
     JunqiTable& table =
-        m_tables.try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower).first->second;
+        m_tables.try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower)
+            .first->second;
     int seat = table.userAt(0) == 0 ? 0 : 1;
     table.sit(seat, c.session.userId, entering->nickName);
     c.session.seated = true;
@@ -399,9 +399,8 @@ void GameProtocol::onEnterTable(Context& c) {
         added.mutable_player()->ParseFromString(tablePlayerBody(*entering, seat));
         toUser(c.out, other, kPlayerEnter, bodyOf(added));
     }
-    log("player " + std::to_string(c.session.userId) + " sits at scene " +
-        std::to_string(key.scene) + " room " + std::to_string(key.room) + " table " +
-        std::to_string(key.table) + " seat " + std::to_string(seat));
+    log("player " + std::to_string(c.session.userId) + " sits at " + placeOf(key) + " seat " +
+        std::to_string(seat));
 }
 
 std::string GameProtocol::enterAnswer(const TableKey& key) {
@@ -448,9 +447,9 @@ void GameProtocol::onReady(Context& c) {
     }
     TableKey key = c.session.table;
     JunqiTable::Out game;
+    // From now on this connection follows the table's game.
+    c.session.joined = true;
     if (table->playing()) {
-        // Back at a running game: this connection now follows it.
-        c.session.joined = true;
         table->resume(seat, JunqiTable::Clock::now(), game);
     } else {
         tutorial::Ans_NotifyReady notice;
@@ -470,7 +469,7 @@ void GameProtocol::onReadyNotice(Context&) {}
 
 void GameProtocol::onGameMessage(Context& c) {
     tutorial::Pro_GameMsg message;
-    if (!message.ParseFromString(c.request.body)) {
+    if (!message.ParsePartialFromString(c.request.body) || !message.IsInitialized()) {
         replyError(c, kMalformed, "malformed game message");
         return;
     }
@@ -487,7 +486,8 @@ void GameProtocol::onGameMessage(Context& c) {
     std::string refusal;
     if (!table->gameMessage(seat, message.gamecmdid(), message.parambytes(),
                             JunqiTable::Clock::now(), game, &refusal))
-        replyError(c, kGameRefused, "game command " + std::to_string(message.gamecmdid()) + ": " + refusal);
+        replyError(c, kGameRefused,
+                   "game command " + std::to_string(message.gamecmdid()) + ": " + refusal);
     relay(key, game, c.out);
 }
 
@@ -591,12 +591,9 @@ void GameProtocol::relay(const TableKey& key, JunqiTable::Out& game, std::vector
             p->coin = std::max(0, p->coin - stake);
         }
     }
-    if (game.started)
-        log("game starts at scene " + std::to_string(key.scene) + " room " + std::to_string(key.room) +
-            " table " + std::to_string(key.table));
+    if (game.started) log("game starts at " + placeOf(key));
     if (!game.ended) return;
-    log("game ends at scene " + std::to_string(key.scene) + " room " + std::to_string(key.room) +
-        " table " + std::to_string(key.table) + ": " +
+    log("game ends at " + placeOf(key) + ": " +
         (game.winner < 0 ? std::string("peace") : "seat " + std::to_string(game.winner) + " wins") +
         ", reason " + std::to_string(game.reason));
     dropAbsent(key, out);
@@ -606,13 +603,19 @@ void GameProtocol::toSeat(std::vector<Out>& out, const TableKey& key, int userId
                           const std::string& body) {
     if (userId == 0) return;
     for (const auto& [connection, session] : m_sessions) {
-        if (session.userId != userId || !session.seated || !session.joined || !(session.table == key))
+        if (session.userId != userId || !session.seated || !session.joined ||
+            !(session.table == key))
             continue;
         LocalFrame frame;
         frame.cmdId = cmdId;
         frame.body = body;
         out.push_back({connection, std::move(frame)});
     }
+}
+
+std::string GameProtocol::placeOf(const TableKey& key) {
+    return "scene " + std::to_string(key.scene) + " room " + std::to_string(key.room) + " table " +
+           std::to_string(key.table);
 }
 
 bool GameProtocol::runningTable(int userId, TableKey* key) const {

@@ -107,6 +107,7 @@ private:
     void relay(const TableKey& key, JunqiTable::Out& game, std::vector<Out>& out);
     void toSeat(std::vector<Out>& out, const TableKey& key, int userId, uint32_t cmdId,
                 const std::string& body);
+    static std::string placeOf(const TableKey& key);  // "scene S room R table T"
     bool runningTable(int userId, TableKey* key) const;
     JunqiTable* seatedTable(const Session& session, int* seat);
     std::string enterAnswer(const TableKey& key);

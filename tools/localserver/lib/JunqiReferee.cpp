@@ -76,14 +76,22 @@ int JunqiReferee::countOf(int code) {
 
 const char* JunqiReferee::refusalText(Refusal r) {
     switch (r) {
-        case Refusal::None: return "allowed";
-        case Refusal::OffBoard: return "a cell outside the board";
-        case Refusal::NotOwnPiece: return "no piece of the mover's on the start";
-        case Refusal::Immovable: return "a flag or a mine never moves";
-        case Refusal::InHeadquarters: return "a piece in a headquarters stays there";
-        case Refusal::OwnTarget: return "the target holds the mover's own piece";
-        case Refusal::ProtectedCamp: return "a piece in a camp cannot be attacked";
-        case Refusal::NoRoad: return "no road or railway run reaches the target";
+        case Refusal::None:
+            return "allowed";
+        case Refusal::OffBoard:
+            return "a cell outside the board";
+        case Refusal::NotOwnPiece:
+            return "no piece of the mover's on the start";
+        case Refusal::Immovable:
+            return "a flag or a mine never moves";
+        case Refusal::InHeadquarters:
+            return "a piece in a headquarters stays there";
+        case Refusal::OwnTarget:
+            return "the target holds the mover's own piece";
+        case Refusal::ProtectedCamp:
+            return "a piece in a camp cannot be attacked";
+        case Refusal::NoRoad:
+            return "no road or railway run reaches the target";
     }
     return "refused";
 }
@@ -128,7 +136,8 @@ std::vector<JunqiReferee::Placed> JunqiReferee::defaultPlacement(int camp) {
 
 JunqiReferee::Outcome JunqiReferee::encounter(int attacker, int defender) {
     if (attacker == kBomb || defender == kBomb) return Outcome::BothRemoved;
-    if (defender == kMine) return attacker == kEngineer ? Outcome::AttackerWins : Outcome::DefenderWins;
+    if (defender == kMine)
+        return attacker == kEngineer ? Outcome::AttackerWins : Outcome::DefenderWins;
     if (defender == kFlag || attacker > defender) return Outcome::AttackerWins;
     return attacker == defender ? Outcome::BothRemoved : Outcome::DefenderWins;
 }
@@ -175,9 +184,14 @@ JunqiReferee::Move JunqiReferee::play(int camp, Cell from, Cell to) {
     Piece& target = m_board[to.x][to.y];
     switch (m.outcome) {
         case Outcome::Move:
-        case Outcome::AttackerWins: target = start; break;
-        case Outcome::BothRemoved: target = Piece(); break;
-        case Outcome::DefenderWins: break;
+        case Outcome::AttackerWins:
+            target = start;
+            break;
+        case Outcome::BothRemoved:
+            target = Piece();
+            break;
+        case Outcome::DefenderWins:
+            break;
     }
     start = Piece();
     return m;
@@ -214,7 +228,8 @@ bool JunqiReferee::flagCell(int camp, Cell* out) const {
     return false;
 }
 
-bool JunqiReferee::reachable(const Piece& mover, Cell from, Cell to, std::vector<Cell>* path) const {
+bool JunqiReferee::reachable(const Piece& mover, Cell from, Cell to,
+                             std::vector<Cell>* path) const {
     path->clear();
     if (roadLinked(from, to)) return true;
     if (!isRail(from) || !isRail(to)) return false;

@@ -22,7 +22,14 @@ public:
     static constexpr int kColumns = 5;
     static constexpr int kRows = 12;
     static constexpr int kPiecesPerSide = 25;
-    enum Code : int { kFlag = 1, kEngineer = 2, kMarshal = 10, kBomb = 11, kMine = 12, kCodes = 12 };
+    enum Code : int {
+        kFlag = 1,
+        kEngineer = 2,
+        kMarshal = 10,
+        kBomb = 11,
+        kMine = 12,
+        kCodes = 12
+    };
 
     struct Cell {
         int x = 0;

@@ -42,6 +42,13 @@ enum : int { kActionMove = 0, kActionEnd = 1, kActionTimeOut = 2 };
 // The state a placed piece is told with: face up, less 1.
 constexpr int kStatusFaceUp = 1;
 
+// The full parse, required fields checked, without the runtime's own log line
+// for a message that lacks one: a client may send any bytes, as often as it likes.
+template <class Msg>
+bool parseWhole(const std::string& bytes, Msg* message) {
+    return message->ParsePartialFromString(bytes) && message->IsInitialized();
+}
+
 // A cell in the server's 1-based coordinates, checked before anything is
 // computed from it.
 bool serverCell(int x, int y, Cell* out) {
@@ -143,7 +150,8 @@ void JunqiTable::sendEmpty(uint32_t cmdId, Out& out) const {
     tutorial::EmptyBody body;
     body.set_option(0);
     for (int s = 0; s < 2; ++s)
-        if (m_seats[s].userId != 0) out.sends.push_back({s, cmdId, body.SerializePartialAsString()});
+        if (m_seats[s].userId != 0)
+            out.sends.push_back({s, cmdId, body.SerializePartialAsString()});
 }
 
 void JunqiTable::ready(int seat, Clock::time_point now, Out& out) {
@@ -207,7 +215,8 @@ void JunqiTable::resume(int seat, Clock::time_point now, Out& out) {
 
     JunQi::Ans_ShowJunqi show;
     bool shown[2] = {m_flagShown[0], m_flagShown[1]};
-    if (m_phase == Phase::Playing && flagsOf(m_board, shown, &show)) sendGame(seat, kShowJunqi, show, out);
+    if (m_phase == Phase::Playing && flagsOf(m_board, shown, &show))
+        sendGame(seat, kShowJunqi, show, out);
 }
 
 bool JunqiTable::gameMessage(int seat, int gameCmdId, const std::string& bytes,
@@ -227,7 +236,7 @@ bool JunqiTable::onLayout(Context& c) {
         *c.refusal = "no placement phase";
     else if (m_placed[c.seat])
         *c.refusal = "the placement is made already";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed placement";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's placement";
@@ -283,7 +292,7 @@ bool JunqiTable::onPlayChess(Context& c) {
         *c.refusal = "no game is being played";
     else if (c.seat != m_turn)
         *c.refusal = "not this seat's turn";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed move";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's move";
@@ -298,7 +307,8 @@ bool JunqiTable::onPlayChess(Context& c) {
     }
     ++m_steps;
     int outcome = static_cast<int>(move.outcome);
-    m_lastMove = {kActionMove, m_steps, std::to_string(outcome), from.x + 1, from.y + 1, to.x + 1, to.y + 1};
+    m_lastMove = {kActionMove, m_steps, std::to_string(outcome), from.x + 1, from.y + 1,
+                  to.x + 1,    to.y + 1};
     record(kActionMove, m_lastMove.result);
 
     // Each seat learns the rank of the piece left standing only when it is its own.
@@ -358,7 +368,7 @@ bool JunqiTable::onFinishGame(Context& c) {
     JunQi::FinishGame request;
     if (!playing())
         *c.refusal = "no game is being played";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed peace or surrender";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's peace or surrender";
@@ -394,7 +404,7 @@ bool JunqiTable::onConfirmFinish(Context& c) {
     JunQi::ConfirmFinish request;
     if (m_phase != Phase::Playing || m_peaceFrom != 1 - c.seat)
         *c.refusal = "no peace offer to answer";
-    else if (!request.ParseFromString(c.bytes))
+    else if (!parseWhole(c.bytes, &request))
         *c.refusal = "a malformed answer to a peace offer";
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's answer";
@@ -471,9 +481,10 @@ std::string JunqiTable::boardText() const {
     std::string text;
     for (int i = 0; i < JunqiReferee::kColumns * JunqiReferee::kRows; ++i) {
         if (i) text += '|';
-        text += std::to_string(
-            m_board.at({i % JunqiReferee::kColumns, JunqiReferee::kRows - 1 - i / JunqiReferee::kColumns})
-                .code);
+        text += std::to_string(m_board
+                                   .at({i % JunqiReferee::kColumns,
+                                        JunqiReferee::kRows - 1 - i / JunqiReferee::kColumns})
+                                   .code);
     }
     return text;
 }
@@ -496,7 +507,8 @@ void JunqiTable::end(int winner, int reason, Out& out) {
         for (int x = 0; x < JunqiReferee::kColumns; ++x)
             for (int y = 0; y < JunqiReferee::kRows; ++y) {
                 const JunqiReferee::Piece& p = m_board.at({x, y});
-                if (!p.empty()) setPiece(result.add_leftchess(), p.code - 1, p.camp, {x, y}, kStatusFaceUp);
+                if (!p.empty())
+                    setPiece(result.add_leftchess(), p.code - 1, p.camp, {x, y}, kStatusFaceUp);
             }
         result.set_qiuhenums(m_peaceOffers[s]);
         result.set_timeoutnums(m_timeOuts[s]);

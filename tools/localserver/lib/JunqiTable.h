@@ -61,9 +61,9 @@ public:
     };
     static constexpr int kMinStepsToFinish = 20;
     static constexpr int kMaxPeaceOffers = 3;
-    // The replay must fit one frame (61440 bytes): moves past this many are
-    // played but not recorded; the end is always recorded.
-    static constexpr size_t kMaxReplayActions = 2000;
+    // The replay must fit one frame (61440 bytes; an action takes at most 32):
+    // actions past this many are played but not recorded; the end always is.
+    static constexpr size_t kMaxReplayActions = 1500;
 
     struct Send {
         int seat;

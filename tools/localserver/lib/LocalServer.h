@@ -23,7 +23,7 @@ public:
         std::string dataFolder;
         int gamePort = 0;
         int httpPort = 0;
-        JunqiTable::Options game;  // the games' clocks and time-out limit
+        JunqiTable::Options game;                          // the games' clocks and time-out limit
         std::function<void(const std::string& line)> log;  // may be empty
     };
 

@@ -1,4 +1,4 @@
-#include "LocalClient.h"
+#include "GameClient.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,7 +17,7 @@ constexpr int kLimitMillis = 20000;
 
 }  // namespace
 
-Client::Client(int port) {
+GameClient::GameClient(int port) {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -26,17 +26,17 @@ Client::Client(int port) {
     m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
 }
 
-void Client::close() {
+void GameClient::close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
 }
 
-void Client::sendRaw(const std::string& bytes) {
+void GameClient::sendRaw(const std::string& bytes) {
     ASSERT_EQ(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
               static_cast<ssize_t>(bytes.size()));
 }
 
-void Client::sendGameBytes(int gameCmdId, const std::string& bytes) {
+void GameClient::sendGameBytes(int gameCmdId, const std::string& bytes) {
     tutorial::Pro_GameMsg carrier;
     carrier.set_roomid(0);
     carrier.set_tableid(0);
@@ -45,7 +45,7 @@ void Client::sendGameBytes(int gameCmdId, const std::string& bytes) {
     send(302, carrier);
 }
 
-bool Client::receive(TestFrame* out) {
+bool GameClient::receive(TestFrame* out) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMillis);
     for (;;) {
         if (m_in.size() >= 16) {
@@ -69,14 +69,14 @@ bool Client::receive(TestFrame* out) {
     }
 }
 
-bool Client::receive(uint32_t cmdId, TestFrame* out) {
+bool GameClient::receive(uint32_t cmdId, TestFrame* out) {
     while (receive(out)) {
         if (out->cmdId == cmdId) return true;
     }
     return false;
 }
 
-bool Client::receiveGameBytes(int gameCmdId, std::string* bytes) {
+bool GameClient::receiveGameBytes(int gameCmdId, std::string* bytes) {
     TestFrame frame;
     while (receive(302, &frame)) {
         tutorial::Pro_GameMsg carrier;
@@ -88,7 +88,7 @@ bool Client::receiveGameBytes(int gameCmdId, std::string* bytes) {
     return false;
 }
 
-int Client::login(int userId, const std::string& key, int gameId, test::Ans_Login* answer) {
+int GameClient::login(int userId, const std::string& key, int gameId, test::Ans_Login* answer) {
     test::Req_Login request;
     request.set_userid(userId);
     request.set_expiretime(0);
@@ -107,7 +107,7 @@ int Client::login(int userId, const std::string& key, int gameId, test::Ans_Logi
     return parsed.ret();
 }
 
-tutorial::Ans_Pro_OnEnterTable Client::enter(int scene, TestFrame* raw) {
+tutorial::Ans_Pro_OnEnterTable GameClient::enter(int scene, TestFrame* raw) {
     tutorial::Req_EnterTable request;
     request.set_roomid(-1);
     request.set_tableid(-1);
@@ -123,7 +123,7 @@ tutorial::Ans_Pro_OnEnterTable Client::enter(int scene, TestFrame* raw) {
     return answer;
 }
 
-void Client::ready() {
+void GameClient::ready() {
     tutorial::Req_ReadyGame request;
     request.set_roomid(0);
     request.set_tableid(0);

@@ -17,12 +17,12 @@ using testing_support::TestFrame;
 
 // A game-server client of the tests' own, on a blocking loopback socket, with
 // the tests' frame codec (TestFrame). Every wait for a frame is bounded.
-class Client {
+class GameClient {
 public:
-    explicit Client(int port);
-    ~Client() { close(); }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
+    explicit GameClient(int port);
+    ~GameClient() { close(); }
+    GameClient(const GameClient&) = delete;
+    GameClient& operator=(const GameClient&) = delete;
     bool connected() const { return m_connected; }
     void close();
 
