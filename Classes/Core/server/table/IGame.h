@@ -18,15 +18,16 @@ enum TableAction : int {
 // The game module's side of the table (the game controller): what happens at
 // the table, in the order the table learns it. Records passed by value are
 // copies the game may keep; a pointer is valid only during the call. Every
-// operation has an empty default body.
+// event has an empty default body. The one piece of state is the table the
+// game is registered with, which the game screens reach through getTable.
 //
 // Threads: main thread only.
 class IGame {
 public:
-    virtual ~IGame() = default;
-    virtual ITable* getTable() { return nullptr; }
+    virtual ~IGame() { m_pTable = nullptr; }
+    virtual ITable* getTable() { return m_pTable; }
     // The table this game is registered with (called by Table::regGame).
-    virtual void registTable(ITable*) {}
+    virtual void registTable(ITable* table) { m_pTable = table; }
     virtual void onPlayerEnter(bool /*seated*/, PlayerInfo) {}
     virtual void onPlayerLeave(int /*userId*/) {}
     virtual void onPlayerSitDown(int /*userId*/, int /*seat*/) {}
@@ -52,4 +53,12 @@ public:
     virtual void onPublicTaskGoods(GetMyPublicTaskGoodsMsg) {}
     virtual void onPublicTaskReward(GetMyPublicTaskRewardMsg) {}
     virtual void onPublicTaskBuyBox(GetMyPublicTaskBuyBox) {}
+
+protected:
+    IGame() = default;
+    IGame(const IGame&) = delete;
+    IGame& operator=(const IGame&) = delete;
+
+private:
+    ITable* m_pTable = nullptr;  // not owned: the table owns itself
 };

@@ -54,7 +54,12 @@ bool CFile::saveFile(std::string name, std::string text, int gameId) {
     }
     std::string folder = getResPath(gameId);
     if (!isFileExist(folder)) mkFile(folder.c_str());
-    return writerFile(folder + name, text);
+    // The same lines as writerFile, around a write that cannot leave half a file.
+    const std::string path = folder + name;
+    engine::log("%s", path.c_str());
+    if (!engine::FileUtils::getInstance().writeFileAtomically(path, text)) return false;
+    engine::log("file size %d", static_cast<int>(text.size()));
+    return true;
 }
 
 std::vector<std::string> CFile::getFiles(std::string folder) {

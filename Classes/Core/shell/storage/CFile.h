@@ -26,7 +26,10 @@ public:
     bool isFile(std::string path);
     // Writes the text to the replay folder of the game under the name,
     // creating the folder when missing. A name holding "/" or ".." is refused
-    // (false), so nothing lands outside the folder.
+    // (false), so nothing lands outside the folder. The text goes to a
+    // temporary file first and is renamed over the name, so a crash leaves
+    // the old file or the new one, never half of one; a failed write leaves
+    // the name as it was.
     bool saveFile(std::string name, std::string text, int gameId);
     // The regular files of the folder as folder + "/" + name, in directory
     // order; empty when the folder does not exist.

@@ -1,0 +1,346 @@
+// The Junqi game messages in: each one's effect on the screen and on the
+// controller's board, and what the controller drops of bad input.
+#include <algorithm>
+#include <functional>
+
+#include "ChessCoord.h"
+#include "ControllerFixture.h"
+
+namespace {
+
+using Lines = RecordingGameLayer::Lines;
+
+JunQi::ChessInfo piece(int code, int camp, int x, int y, int status = 1) {
+    JunQi::ChessInfo p;
+    p.set_chessid(code - 1);
+    p.set_camp(camp);
+    p.set_srcx(x);
+    p.set_srcy(y);
+    p.set_status(status);
+    return p;
+}
+
+JunQi::Ans_PlayChess move(int seat, int result, int next, ServerPoint from, ServerPoint to,
+                          std::vector<ServerPoint> path = {}) {
+    JunQi::Ans_PlayChess m;
+    m.set_seatid(seat);
+    m.set_result(result);
+    m.set_nextseatid(next);
+    if (result != 0) {
+        m.set_srcx(from.x);
+        m.set_srcy(from.y);
+        m.set_disx(to.x);
+        m.set_disy(to.y);
+    }
+    for (ServerPoint p : path) {
+        JunQi::PathInfo* step = m.add_path();
+        step->set_x(p.x);
+        step->set_y(p.y);
+    }
+    return m;
+}
+
+JunQi::Ans_PlayChess withSurvivor(JunQi::Ans_PlayChess m, int code, int camp) {
+    *m.mutable_backchess() = piece(code, camp, 0, 0, 0);
+    return m;
+}
+
+class GameMessagesTest : public ControllerFixture {};
+
+// Each case: the local seat and camp, one message, the screen's calls.
+struct MessageCase {
+    const char* name;
+    int mySeat;
+    int myCamp;
+    int gameCmdId;
+    std::function<std::string()> body;
+    Lines calls;
+};
+
+template <class M>
+std::function<std::string()> body(M m) {
+    return [m] { return m.SerializePartialAsString(); };
+}
+
+JunQi::Ans_PlayerReady ready(int seat) {
+    JunQi::Ans_PlayerReady m;
+    m.set_seatid(seat);
+    return m;
+}
+
+JunQi::Ans_GameBegin begin(int banker) {
+    JunQi::Ans_GameBegin m;
+    m.set_isbegin(1);
+    m.set_curplayer(banker);
+    m.set_banker(banker);
+    return m;
+}
+
+JunQi::Ans_ShowJunqi flags(int x1, int y1, int x2, int y2) {
+    JunQi::Ans_ShowJunqi m;
+    m.set_isshow(1);
+    m.set_junqix1(x1);
+    m.set_junqiy1(y1);
+    m.set_junqix2(x2);
+    m.set_junqiy2(y2);
+    return m;
+}
+
+JunQi::FinishGame finish(int seat, int type, int canFinish = -1) {
+    JunQi::FinishGame m;
+    m.set_seatid(seat);
+    m.set_type(type);
+    if (canFinish >= 0) m.set_iscanfinish(canFinish);
+    return m;
+}
+
+JunQi::ConfirmFinish confirm(int seat) {
+    JunQi::ConfirmFinish m;
+    m.set_seatid(seat);
+    m.set_isfinish(0);
+    return m;
+}
+
+const MessageCase kCases[] = {
+    {"ready of the opponent", 0, 0, 1000, body(ready(1)), {"setPlayerReady 1 true"}},
+    {"ready of the local seat 1", 1, 1, 1000, body(ready(1)), {"setPlayerReady 0 true"}},
+    {"ready of seat 2", 0, 0, 1000, body(ready(2)), {}},
+    {"game begins, local first", 1, 1, 2003, body(begin(1)),
+     {"setGameState 2 false -1", "showGameTips 0 0 0", "setTimer 0 20"}},
+    {"game begins, banker seat 9", 0, 0, 2003, body(begin(9)),
+     {"setGameState 2 false -1", "showGameTips 0 0 0"}},
+    {"plain move of camp 0", 0, 0, 3001,
+     body(withSurvivor(move(0, 1, 1, {1, 4}, {1, 5}), 5, 0)),
+     {"setTimer 1 20", "setUserAction (0,3) (0,4) 1 {2,5,2} (0,4)"}},
+    {"plain move seen by camp 1", 1, 1, 3001,
+     body(withSurvivor(move(0, 1, 1, {1, 4}, {1, 5}), 5, 0)),
+     {"setTimer 0 20", "setUserAction (4,8) (4,7) 1 {2,0,2} (4,7)"}},
+    {"railway run with a (0, 0) point", 0, 0, 3001,
+     body(withSurvivor(move(0, 1, 1, {1, 2}, {5, 2}, {{2, 2}, {0, 0}, {3, 2}, {4, 2}}), 2, 0)),
+     {"setTimer 1 20", "setUserAction (0,1) (4,1) 1 {2,2,2} (1,1) (2,1) (3,1) (4,1)"}},
+    {"own piece wins", 0, 0, 3001, body(withSurvivor(move(0, 2, 1, {1, 5}, {1, 6}), 9, 0)),
+     {"setTimer 1 20", "setUserAction (0,4) (0,5) 2 {2,9,2} (0,5)"}},
+    {"opponent's piece stands", 0, 0, 3001,
+     body(withSurvivor(move(0, 3, 1, {1, 5}, {1, 6}), 9, 1)),
+     {"setTimer 1 20", "setUserAction (0,4) (0,5) 3 {1,0,2} (0,5)"}},
+    {"both removed", 0, 0, 3001, body(withSurvivor(move(1, 4, 0, {1, 7}, {1, 6}), 4, 1)),
+     {"setTimer 0 20", "setUserAction (0,6) (0,5) 4 {0,0,0} (0,5)"}},
+    {"unknown result counts as both removed", 0, 0, 3001,
+     body(withSurvivor(move(1, 17, 0, {1, 7}, {1, 6}), 4, 1)),
+     {"setTimer 0 20", "setUserAction (0,6) (0,5) 4 {0,0,0} (0,5)"}},
+    {"local time ran out", 0, 0, 3001, body(move(0, 0, 1, {}, {})),
+     {"addTimeOutNum 1 0", "setTimer 1 20", "setUserAction (0,0) (0,0) 0 {0,0,0} (0,0)"}},
+    {"opponent's time ran out", 0, 0, 3001, body(move(1, 0, 0, {}, {})),
+     {"setTimer 0 20", "setUserAction (0,0) (0,0) 0 {0,0,0} (0,0)"}},
+    {"move with a start off the board", 0, 0, 3001, body(move(0, 1, 1, {6, 1}, {1, 5})), {}},
+    {"move with a target at (0, 3)", 0, 0, 3001, body(move(0, 1, 1, {1, 4}, {0, 3})), {}},
+    {"path cell off the board is dropped", 0, 0, 3001,
+     body(withSurvivor(move(0, 1, 1, {1, 2}, {3, 2}, {{2, 2}, {9, 9}}), 2, 0)),
+     {"setTimer 1 20", "setUserAction (0,1) (2,1) 1 {2,2,2} (1,1) (2,1)"}},
+    {"next seat -1 starts no clock", 0, 0, 3001,
+     body(withSurvivor(move(0, 1, -1, {1, 4}, {1, 5}), 5, 0)),
+     {"setUserAction (0,3) (0,4) 1 {2,5,2} (0,4)"}},
+    {"own survivor with a code out of range", 0, 0, 3001,
+     body(withSurvivor(move(0, 1, 1, {1, 4}, {1, 5}), 40, 0)),
+     {"setTimer 1 20", "setUserAction (0,3) (0,4) 1 {2,0,2} (0,4)"}},
+    {"two flags", 0, 0, 3002, body(flags(2, 1, 4, 12)), {"showChess 1 0 1", "showChess 3 11 1"}},
+    {"second flag absent", 1, 1, 3002, body(flags(4, 12, 0, 12)), {"showChess 1 0 1"}},
+    {"flag with Y 0", 0, 0, 3002, body(flags(3, 0, 0, 0)), {}},
+    {"flag off the board", 0, 0, 3002, body(flags(7, 3, 2, 13)), {}},
+    {"surrender refused", 0, 0, 3003, body(finish(0, 1, 1)), {"canNotPeaceOrLoss 1 1"}},
+    {"peace refused for reason 2", 0, 0, 3003, body(finish(0, 0, 2)), {"canNotPeaceOrLoss 0 2"}},
+    {"own peace offer accepted", 0, 0, 3003, body(finish(0, 0, 0)), {}},
+    {"own surrender accepted", 0, 0, 3003, body(finish(0, 1)), {}},
+    {"opponent offers peace", 0, 0, 3003, body(finish(1, 0)), {"confirmPeace"}},
+    {"opponent surrenders", 0, 0, 3003, body(finish(1, 1)), {}},
+    {"offer from seat 5", 0, 0, 3003, body(finish(5, 0)), {}},
+    {"peace answer for the local seat", 1, 1, 3004, body(confirm(1)), {"confirmPeace"}},
+    {"peace answer for the other seat", 1, 1, 3004, body(confirm(0)), {}},
+    {"situation notice", 0, 0, 3005, [] { return std::string("abc"); }, {"gameMessage 3"}},
+    {"unknown command", 0, 0, 3006, [] { return std::string("zz"); }, {}},
+    // Read as far as it parses: nothing, so a time-out with the local seat to move.
+    {"garbage bytes", 0, 0, 3001, [] { return std::string("\xff\xff\xff", 3); },
+     {"setTimer 0 20", "setUserAction (0,0) (0,0) 0 {0,0,0} (0,0)"}},
+};
+
+TEST_F(GameMessagesTest, EachMessageDrivesTheScreen) {
+    for (const MessageCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        table.regGame(nullptr);
+        logic = std::make_unique<CGameLogic>();
+        logic->m_pGameLayer = &layer;
+        table.regGame(logic.get());
+        startAs(c.mySeat, c.myCamp);
+        deliverBytes(c.gameCmdId, c.body());
+        EXPECT_EQ(layer.take(), c.calls);
+    }
+}
+
+TEST_F(GameMessagesTest, EnteringTheGameSetsTheCampAndColours) {
+    struct Case {
+        int camp;
+        int stored;
+        int mine;
+        int other;
+    };
+    for (const Case& c : {Case{0, 0, 2, 1}, Case{1, 1, 1, 2}, Case{7, 1, 1, 2}}) {
+        sitDown(1);
+        JunQi::Ans_EnterGame m;
+        m.set_tablestatus(4);
+        m.set_dizhu(0);
+        JunQi::SeatInfo* s = m.add_seatinfo();
+        s->set_userid(kOther);
+        s->set_seatid(0);
+        s->set_playercamp(1 - c.camp);
+        s = m.add_seatinfo();
+        s->set_userid(kMe);
+        s->set_seatid(1);
+        s->set_playercamp(c.camp);
+        testing_support::LogCapture log;
+        deliver(1001, m);
+        EXPECT_TRUE(log.contains("OnNotifyGameInfo exit"));
+        EXPECT_EQ(layer.take(), Lines{"initTableInfo"});
+        EXPECT_EQ(logic->m_nTableStatus, 4);
+        EXPECT_EQ(logic->m_nMyCamp, c.stored);
+        EXPECT_EQ(g_lobby.getMyChessColor(), c.mine);
+        EXPECT_EQ(g_lobby.getOtherChessColor(), c.other);
+    }
+}
+
+TEST_F(GameMessagesTest, TheAcceptedPlacementFillsTheLocalHalf) {
+    startAs(1, 1);
+    JunQi::Ans_Layout m;
+    m.set_seatid(1);
+    *m.add_chessinfos() = piece(1, 1, 2, 12);    // local (3, 0)
+    *m.add_chessinfos() = piece(12, 1, 5, 12);   // local (0, 0)
+    *m.add_chessinfos() = piece(13, 1, 4, 12);   // code 13: dropped
+    *m.add_chessinfos() = piece(10, 1, 0, 12);   // off the board: dropped
+    testing_support::LogCapture log;
+    deliver(2002, m);
+    EXPECT_EQ(layer.take(), (Lines{"setPlacement 2", "placementFinish 4"}));
+    ASSERT_EQ(layer.placedPoints.size(), 2u);
+    EXPECT_EQ(layer.placedPoints[0], (ChessPoint{3, 0}));
+    EXPECT_EQ(layer.placedCells[0], (tagChessItem{1, 1, 2}));
+    EXPECT_EQ(layer.placedPoints[1], (ChessPoint{0, 0}));
+    EXPECT_EQ(layer.placedCells[1], (tagChessItem{1, 12, 2}));
+    EXPECT_TRUE(log.contains("code 12 is out of range; dropped"));
+    EXPECT_TRUE(log.contains("cell (0, 12) is off the board; dropped"));
+    EXPECT_EQ(logic->board()[0][11], (tagChessItem{2, 0, 2})) << "the opponent's half is unknown";
+
+    m.set_seatid(0);
+    deliver(2002, m);
+    EXPECT_EQ(layer.take(), Lines{"placementFinish 5"});
+}
+
+TEST_F(GameMessagesTest, AMoveWithoutItsSurvivorLeavesTheMoverAsItWas) {
+    startAs(0, 0);
+    JunQi::Ans_Layout placed;
+    placed.set_seatid(0);
+    *placed.add_chessinfos() = piece(5, 0, 1, 4);  // local (0, 3)
+    deliver(2002, placed);
+    layer.take();
+    deliver(3001, move(0, 1, 1, {1, 4}, {1, 5}));
+    EXPECT_EQ(layer.take(), (Lines{"setTimer 1 20", "setUserAction (0,3) (0,4) 1 {2,5,2} (0,4)"}));
+    EXPECT_EQ(logic->board()[0][4], (tagChessItem{2, 5, 2}));
+    EXPECT_EQ(logic->board()[0][3], (tagChessItem{0, 0, 0}));
+
+    // The opponent's piece moves without a survivor into the own piece.
+    deliver(3001, move(1, 2, 0, {1, 7}, {1, 6}));
+    EXPECT_EQ(layer.take(), (Lines{"setTimer 0 20", "setUserAction (0,6) (0,5) 3 {1,0,2} (0,5)"}));
+}
+
+TEST_F(GameMessagesTest, ReconnectRebuildsTheBoard) {
+    sitDown(1);
+    JunQi::Ans_PlayerInfo m;
+    m.set_tablestatus(3);
+    m.set_userid(kMe);
+    m.set_seatid(1);
+    m.set_camp(1);
+    *m.add_chess() = piece(10, 1, 5, 12);  // own marshal at local (0, 0)
+    *m.add_chess() = piece(6, 0, 1, 1);    // opponent's at local (4, 11): no code
+    *m.add_chess() = piece(0, 1, 3, 3);    // own code 0: dropped
+    m.set_curplayer(0);
+    m.set_steps(12);
+    m.set_gametime(300);
+    m.set_qiuhenums(1);
+    m.set_timeoutnums(2);
+    m.set_curcountstime(15);
+    deliver(1002, m);
+    EXPECT_EQ(layer.take(), (Lines{"setGameState 2 false -1", "setTimer 1 15", "setPeaceTime 1 1",
+                                   "addTimeOutNum 2 1", "makeReconnect 300 12"}));
+    EXPECT_EQ(logic->m_nMyCamp, 1);
+    EXPECT_EQ(logic->m_nTurnSeat, 0);
+    EXPECT_EQ(layer.board[0][0], (tagChessItem{1, 10, 2}));
+    EXPECT_EQ(layer.board[4][11], (tagChessItem{2, 0, 2}));
+    EXPECT_EQ(layer.board[2][8], (tagChessItem{0, 0, 0}));
+
+    m.set_tablestatus(2);
+    m.clear_chess();
+    deliver(1002, m);
+    EXPECT_EQ(layer.take(), (Lines{"setGameState 1 false 15", "setPlacementState true",
+                                   "setTimer 1 15", "setPeaceTime 1 1", "addTimeOutNum 2 1",
+                                   "makeReconnect 300 12"}));
+    EXPECT_EQ(layer.board[0][0], (tagChessItem{2, 0, 2})) << "every non-camp cell is unknown";
+    EXPECT_EQ(layer.board[1][2], (tagChessItem{0, 0, 0})) << "camps stay empty";
+
+    m.set_tablestatus(1);
+    deliver(1002, m);
+    EXPECT_EQ(layer.take(), Lines{"setGameState 1 false 15"});
+    m.set_tablestatus(9);
+    deliver(1002, m);
+    EXPECT_TRUE(layer.take().empty());
+    m.set_userid(kOther);
+    m.set_tablestatus(3);
+    deliver(1002, m);
+    EXPECT_TRUE(layer.take().empty()) << "another user's state is not ours";
+}
+
+TEST_F(GameMessagesTest, TheResultShowsEveryPieceFaceUp) {
+    startAs(0, 1);
+    JunQi::Ans_Result m;
+    m.set_seatid(0);
+    m.set_iswin(1);
+    m.set_resultinfo(2);
+    m.set_playcount(1);
+    m.set_qiuhenums(0);
+    m.set_timeoutnums(0);
+    m.set_coins(250);
+    m.set_points(3);
+    *m.add_leftchess() = piece(9, 1, 5, 12);  // own, local (0, 0)
+    *m.add_leftchess() = piece(7, 0, 1, 1);   // opponent's, local (4, 11)
+    *m.add_leftchess() = piece(0, 0, 2, 2);   // code 0: dropped
+    deliver(4000, m);
+    EXPECT_EQ(layer.take(), Lines{"showResult 1 2 250 Ann Bob"});
+    EXPECT_EQ(layer.board[0][0], (tagChessItem{1, 9, 2}));
+    EXPECT_EQ(layer.board[4][11], (tagChessItem{2, 7, 2}));
+    EXPECT_EQ(layer.board[3][10], (tagChessItem{0, 0, 0}));
+
+    m.set_seatid(1);
+    deliver(4000, m);
+    EXPECT_TRUE(layer.take().empty()) << "the other seat's result shows nothing";
+}
+
+TEST_F(GameMessagesTest, ANewGameForgetsTheLastReplay) {
+    startAs(0, 0);
+    logic->m_lastReplayFile = "old.json";
+    deliver(2003, begin(0));
+    EXPECT_TRUE(logic->m_lastReplayFile.empty());
+}
+
+TEST_F(GameMessagesTest, ListsLongerThanTheBoardAreCut) {
+    startAs(0, 0);
+    JunQi::Ans_PlayChess m = withSurvivor(move(0, 1, 1, {1, 2}, {2, 2}), 2, 0);
+    for (int i = 0; i < 5000; ++i) {
+        JunQi::PathInfo* p = m.add_path();
+        p->set_x(1 + i % 5);
+        p->set_y(2);
+    }
+    testing_support::LogCapture log;
+    deliver(3001, m);
+    EXPECT_TRUE(log.contains("move: path longer than the board; the rest dropped"));
+    Lines calls = layer.take();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(std::count(calls[1].begin(), calls[1].end(), '('), 2 + 60 + 1);
+}
+
+}  // namespace
