@@ -101,6 +101,7 @@ bool formatPlain(LineWriter& w, const char* format, va_list args) {
                 return false;
         }
         f = mark + 2;
+        if (*f == '\0') return true;  // most lines end in a conversion
     }
 }
 
