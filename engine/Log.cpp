@@ -5,96 +5,116 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
 
-// Most lines fit the buffer's first size; one longer than kLineKept leaves no
-// larger buffer behind.
-constexpr size_t kLineGuess = 255;
+// Lines up to kStackLine bytes (nearly all) are formatted on the caller's
+// stack; a longer one goes to a buffer of its thread, which is given back when
+// it grew past kLineKept.
+constexpr size_t kStackLine = 255;
 constexpr size_t kLineKept = 16 * 1024;
 
 std::atomic<bool> g_enabled{true};
 
-std::mutex& sinkMutex() {
-    static std::mutex m;
-    return m;
-}
+// Constant-initialised, so a line logged by another file's static
+// initialiser finds the lock ready.
+std::mutex g_sinkMutex;
 
-LogSink& currentSink() {
+// Guarded by g_sinkMutex: the sink in place (it lives in sinkHolder()), or
+// null for standard error.
+LogSink* g_sink = nullptr;
+
+LogSink& sinkHolder() {
     static LogSink sink;
     return sink;
 }
 
-// Formats into out[0, capacity) the way vsnprintf would and answers the
-// length, when every conversion is a bare %d, %i, %u, %s, %c or %% and the
-// line fits: most lines are made of those, and one pass by hand costs a
-// fraction of the C library's formatting. -1 otherwise (a flag, a width, a
-// length, another conversion, a longer line): the caller formats with
-// vsnprintf, from the first argument again.
-int formatPlain(char* out, size_t capacity, const char* format, va_list args) {
-    char* const begin = out;
-    char* const end = out + capacity;
-    for (const char* f = format; *f != '\0'; ++f) {
-        if (*f != '%') {
-            if (out == end) return -1;
-            *out++ = *f;
-            continue;
+// Where a line is formatted: what fits goes to [out, end), and `length`
+// counts every byte of the line, as vsnprintf answers it, so a line too long
+// for the stack is formatted once more into a buffer of exactly its size.
+struct LineWriter {
+    char* out;
+    char* end;
+    size_t length = 0;
+
+    void put(const char* text, size_t n) {
+        const size_t room = static_cast<size_t>(end - out);
+        const size_t part = n < room ? n : room;
+        std::memcpy(out, text, part);
+        out += part;
+        length += n;
+    }
+
+    template <typename Int>
+    void putNumber(Int value) {
+        constexpr size_t kMaxChars = std::numeric_limits<Int>::digits10 + 2;
+        if (static_cast<size_t>(end - out) >= kMaxChars) {
+            char* const start = out;
+            out = std::to_chars(out, end, value).ptr;
+            length += static_cast<size_t>(out - start);
+        } else {
+            char digits[kMaxChars];
+            const char* last = std::to_chars(digits, digits + kMaxChars, value).ptr;
+            put(digits, static_cast<size_t>(last - digits));
         }
-        switch (*++f) {
+    }
+};
+
+// Formats the line the way vsnprintf would when every conversion is a bare
+// %d, %i, %u, %s, %c or %%: most lines are made of those, and copying the
+// literal runs and texts whole costs a fraction of the C library's
+// formatting. False at the first other conversion (a flag, a width, a
+// length, %x, %f...): the caller formats with vsnprintf, from the first
+// argument again.
+bool formatPlain(LineWriter& w, const char* format, va_list args) {
+    for (const char* f = format;;) {
+        const char* mark = strchrnul(f, '%');
+        w.put(f, static_cast<size_t>(mark - f));
+        if (*mark == '\0') return true;
+        switch (mark[1]) {
             case 'd':
-            case 'i': {
-                std::to_chars_result r = std::to_chars(out, end, va_arg(args, int));
-                if (r.ec != std::errc()) return -1;
-                out = r.ptr;
+            case 'i':
+                w.putNumber(va_arg(args, int));
                 break;
-            }
-            case 'u': {
-                std::to_chars_result r = std::to_chars(out, end, va_arg(args, unsigned));
-                if (r.ec != std::errc()) return -1;
-                out = r.ptr;
+            case 'u':
+                w.putNumber(va_arg(args, unsigned));
                 break;
-            }
             case 's': {
                 const char* text = va_arg(args, const char*);
                 if (text == nullptr) text = "(null)";
-                for (; *text != '\0'; ++text) {
-                    if (out == end) return -1;
-                    *out++ = *text;
-                }
+                w.put(text, std::strlen(text));
                 break;
             }
-            case 'c':
-                if (out == end) return -1;
-                *out++ = static_cast<char>(va_arg(args, int));
+            case 'c': {
+                const char c = static_cast<char>(va_arg(args, int));
+                w.put(&c, 1);
                 break;
+            }
             case '%':
-                if (out == end) return -1;
-                *out++ = '%';
+                w.put("%", 1);
                 break;
             default:
-                return -1;
+                return false;
         }
+        f = mark + 2;
+        if (*f == '\0') return true;  // most lines end in a conversion
     }
-    return static_cast<int>(out - begin);
 }
 
-void formatPrintf(std::string& line, const char* format, va_list args) {
-    va_list again;
-    va_copy(again, args);
-    line.resize(line.capacity());
-    // The size given includes the terminating zero, which lands on line[size()].
-    int n = std::vsnprintf(&line[0], line.size() + 1, format, args);
-    if (n < 0) {
-        line.clear();
-    } else if (static_cast<size_t>(n) <= line.size()) {
-        line.resize(static_cast<size_t>(n));
+// The line in [line, line + length), with line[length] free for the default
+// sink's line break.
+void emit(char* line, size_t length) {
+    std::lock_guard<std::mutex> guard(g_sinkMutex);
+    if (g_sink != nullptr) {
+        (*g_sink)(std::string_view(line, length));
     } else {
-        line.resize(static_cast<size_t>(n));
-        std::vsnprintf(&line[0], line.size() + 1, format, again);
+        line[length] = '\n';  // one write: a line stays whole next to other writers
+        std::fwrite(line, 1, length + 1, stderr);
     }
-    va_end(again);
 }
 
 }  // namespace
@@ -102,46 +122,51 @@ void formatPrintf(std::string& line, const char* format, va_list args) {
 void log(const char* format, ...) {
     if (!g_enabled.load(std::memory_order_relaxed)) return;
 
-    // One buffer per thread, kept from line to line: a line costs no
-    // allocation, only its formatting. A sink never logs (the sink lock is
-    // not recursive), so the buffer is never formatted into while a sink
-    // reads it.
-    thread_local std::string line;
-    char plain[kLineGuess];
+    char stack[kStackLine + 1];
     va_list args;
     va_start(args, format);
-    const int n = formatPlain(plain, sizeof plain, format, args);
+    LineWriter first{stack, stack + kStackLine};
+    const bool plain = formatPlain(first, format, args);
     va_end(args);
-    if (n >= 0) {
-        line.assign(plain, static_cast<size_t>(n));
-    } else {
-        // The arguments again from the start (cheaper than a copy kept for
-        // the rare line that needs them).
-        if (line.capacity() < kLineGuess) line.reserve(kLineGuess);
+    size_t length = first.length;
+    if (!plain) {
         va_start(args, format);
-        formatPrintf(line, format, args);
+        const int n = std::vsnprintf(stack, sizeof stack, format, args);
         va_end(args);
+        length = n < 0 ? 0 : static_cast<size_t>(n);
+    }
+    if (length <= kStackLine) {
+        emit(stack, length);
+        return;
     }
 
-    std::lock_guard<std::mutex> guard(sinkMutex());
-    if (currentSink()) {
-        currentSink()(line);
+    // A long line: formatted again, into its thread's buffer (the arguments
+    // walked again from the start). A sink never logs, so the buffer is never
+    // formatted into while a sink reads it.
+    thread_local std::string t_long;
+    t_long.resize(length + 1);
+    va_start(args, format);
+    if (plain) {
+        LineWriter again{&t_long[0], &t_long[0] + length};
+        formatPlain(again, format, args);
     } else {
-        line.push_back('\n');  // one write: a line stays whole next to other writers
-        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::vsnprintf(&t_long[0], length + 1, format, args);
     }
-    if (line.capacity() > kLineKept) std::string().swap(line);
+    va_end(args);
+    emit(&t_long[0], length);
+    if (t_long.capacity() > kLineKept) std::string().swap(t_long);
 }
 
 LogSink setLogSink(LogSink sink) {
-    std::lock_guard<std::mutex> guard(sinkMutex());
-    LogSink previous = std::move(currentSink());
-    currentSink() = std::move(sink);
+    std::lock_guard<std::mutex> guard(g_sinkMutex);
+    LogSink previous = std::move(sinkHolder());
+    sinkHolder() = std::move(sink);
+    g_sink = sinkHolder() ? &sinkHolder() : nullptr;
     return previous;
 }
 
 void underLogLock(const std::function<void()>& step) {
-    std::lock_guard<std::mutex> guard(sinkMutex());
+    std::lock_guard<std::mutex> guard(g_sinkMutex);
     step();
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -17,20 +18,41 @@ bool LogFile::open(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     m_fd = fd;
-    m_pending.reserve(kBufferBytes);
-    m_previous = setLogSink([this](const std::string& line) { take(line); });
+    if (!m_buffer) m_buffer = std::make_unique<char[]>(kBufferBytes);
+    m_used = 0;
+    m_previous = setLogSink([this](std::string_view line) { take(line); });
     return true;
 }
 
-void LogFile::take(const std::string& line) {
-    m_pending.append(line);
-    m_pending.push_back('\n');
-    if (m_pending.size() >= kBufferBytes) writeOut();
+void LogFile::take(std::string_view line) {
+    if (line.size() < kBufferBytes - m_used) {
+        std::memcpy(m_buffer.get() + m_used, line.data(), line.size());
+        m_used += line.size();
+        m_buffer[m_used++] = '\n';
+        if (m_used == kBufferBytes) writeOut();
+        return;
+    }
+    append(line.data(), line.size());
+    append("\n", 1);
+}
+
+// Fills the buffer and writes it out as often as the bytes need: a line
+// longer than the buffer goes in full buffers, in order.
+void LogFile::append(const char* data, std::size_t length) {
+    while (length > 0) {
+        const std::size_t room = kBufferBytes - m_used;
+        const std::size_t part = length < room ? length : room;
+        std::memcpy(m_buffer.get() + m_used, data, part);
+        m_used += part;
+        data += part;
+        length -= part;
+        if (m_used == kBufferBytes) writeOut();
+    }
 }
 
 void LogFile::writeOut() {
-    const char* data = m_pending.data();
-    std::size_t left = m_pending.size();
+    const char* data = m_buffer.get();
+    std::size_t left = m_used;
     while (left > 0) {
         ssize_t n = ::write(m_fd, data, left);
         if (n < 0 && errno == EINTR) continue;
@@ -38,7 +60,7 @@ void LogFile::writeOut() {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    m_pending.clear();
+    m_used = 0;
 }
 
 void LogFile::flush() {

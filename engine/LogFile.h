@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "Log.h"
 
@@ -36,11 +39,15 @@ public:
 private:
     static constexpr std::size_t kBufferBytes = 64 * 1024;
     // Under the log's lock.
-    void take(const std::string& line);
+    void take(std::string_view line);
+    void append(const char* data, std::size_t length);
     void writeOut();
 
     int m_fd = -1;
-    std::string m_pending;
+    // kBufferBytes, of which m_used hold lines not yet written; allocated by
+    // open(), so a line costs only its copy.
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_used = 0;
     LogSink m_previous;
 };
 

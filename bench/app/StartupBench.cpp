@@ -142,7 +142,7 @@ double managerLoginSeconds(const Servers& servers) {
 }
 
 void BM_StartupToLobby(benchmark::State& state) {
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink([](std::string_view) {});
     engine::setMillisClock([] { return g_now.load(); });
     Servers servers;
     InProcessHost host;

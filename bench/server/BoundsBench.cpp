@@ -353,7 +353,7 @@ void ConfigurationDocument(benchmark::State& state) {
 
 // The log as the desktop host has it: every line formatted, written nowhere.
 struct QuietLog {
-    QuietLog() { engine::setLogSink([](const std::string&) {}); }
+    QuietLog() { engine::setLogSink([](std::string_view) {}); }
 } const kQuietLog;
 
 BENCHMARK(EnterTableOfEmptyPlayers)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -62,7 +62,7 @@ void Flood(benchmark::State& state, std::string (*makeFrame)(), int cmdId) {
 
     const std::string handledLine = "parse message cmdId:" + std::to_string(cmdId);
     std::atomic<long> handled{0};
-    engine::setLogSink([&](const std::string& line) {
+    engine::setLogSink([&](std::string_view line) {
         if (line == handledLine) ++handled;
     });
 

@@ -123,7 +123,7 @@ double processCpuSeconds() {
 class LoggedInLobby {
 public:
     LoggedInLobby() {
-        engine::setLogSink([](const std::string&) {});
+        engine::setLogSink([](std::string_view) {});
         servePlayerCounts(server);
         bench_support::answerLogins(server);
         m_previousConfig = g_pGameConfig;

@@ -71,7 +71,7 @@ bool spin(Done done, Cycle cycle) {
 }
 
 void BM_AnswerToEvent(benchmark::State& state) {
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink([](std::string_view) {});
     testing_support::ScopedWritablePath writable;
 
     // The transport alone: one link, a listener that only counts.

@@ -20,11 +20,11 @@ Held& held() {
 }  // namespace
 
 void EarlyLog::hold() {
-    engine::setLogSink([](const std::string& line) {
+    engine::setLogSink([](std::string_view line) {
         Held& h = held();
         std::lock_guard<std::mutex> lock(h.mutex);
         if (h.lines.size() < kMaxLines)
-            h.lines.push_back(line);
+            h.lines.emplace_back(line);
         else
             ++h.dropped;
     });

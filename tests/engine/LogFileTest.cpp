@@ -17,11 +17,16 @@ std::string contents(const std::string& path) {
     return engine::FileUtils::getInstance().getStringFromFile(path);
 }
 
-// Lines wait in the buffer until a flush, the buffer filling up or the close;
-// the sink before the file is back once it is closed.
-TEST(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
+// A log file in a fresh folder.
+class LogFileTest : public testing::Test {
+protected:
     testing_support::TempDir dir;
     const std::string path = dir.file("desktop.log");
+};
+
+// Lines wait in the buffer until a flush, the buffer filling up or the close;
+// the sink before the file is back once it is closed.
+TEST_F(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
     testing_support::LogCapture before;
     {
         engine::LogFile file;
@@ -43,8 +48,23 @@ TEST(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
     EXPECT_EQ(before.lines(), std::vector<std::string>{"after the file"});
 }
 
-TEST(LogFileTest, AFileThatCannotBeWrittenLeavesTheSinkAsItWas) {
-    testing_support::TempDir dir;
+// Lines that cross the buffer's end or are longer than the whole buffer reach
+// the file whole and in order.
+TEST_F(LogFileTest, LinesLongerThanTheBufferArriveWholeInOrder) {
+    std::string expected;
+    {
+        engine::LogFile file;
+        ASSERT_TRUE(file.open(path));
+        for (size_t length : {100u, 65534u, 65535u, 65536u, 7u, 200000u, 3u}) {
+            const std::string line(length, static_cast<char>('a' + length % 26));
+            engine::log("%s", line.c_str());
+            expected += line + "\n";
+        }
+    }
+    EXPECT_EQ(contents(path), expected);
+}
+
+TEST_F(LogFileTest, AFileThatCannotBeWrittenLeavesTheSinkAsItWas) {
     testing_support::LogCapture capture;
     engine::LogFile file;
     EXPECT_FALSE(file.open(dir.file("no/such/folder/desktop.log")));
@@ -54,9 +74,7 @@ TEST(LogFileTest, AFileThatCannotBeWrittenLeavesTheSinkAsItWas) {
 
 // The network thread logs while the frame loop flushes: every line arrives
 // whole, once.
-TEST(LogFileTest, LinesFromManyThreadsArriveWholeWhileAnotherFlushes) {
-    testing_support::TempDir dir;
-    const std::string path = dir.file("desktop.log");
+TEST_F(LogFileTest, LinesFromManyThreadsArriveWholeWhileAnotherFlushes) {
     {
         engine::LogFile file;
         ASSERT_TRUE(file.open(path));

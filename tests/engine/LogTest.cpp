@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "FileUtils.h"
 #include "TestEnv.h"
 
 namespace {
@@ -59,6 +60,43 @@ TEST(LogTest, LinesOfEveryLengthArriveWhole) {
     ASSERT_EQ(lines.size(), lengths.size());
     for (size_t i = 0; i < lengths.size(); ++i)
         EXPECT_EQ(lines[i], "<" + std::string(lengths[i], 'y') + ">") << lengths[i];
+}
+
+// Around the end of the caller's stack buffer: a number cut by it, a line of
+// printf's conversions longer than it; each reads as printf writes it.
+TEST(LogTest, LinesPastTheStackBufferReadAsPrintfWritesThem) {
+    testing_support::LogCapture capture;
+    std::vector<std::string> expected;
+    for (size_t length : {240u, 245u, 250u, 253u, 254u, 255u, 256u, 300u, 5000u}) {
+        const std::string text(length, 'z');
+        engine::log("%s%d|%u", text.c_str(), INT_MIN, 4000000000u);
+        expected.push_back(text + std::to_string(INT_MIN) + "|4000000000");
+        engine::log("%s|%x|%5d", text.c_str(), 255, 42);
+        expected.push_back(text + "|ff|   42");
+    }
+    EXPECT_EQ(capture.lines(), expected);
+}
+
+// Without a sink every line goes to standard error with its line break.
+TEST(LogTest, TheDefaultSinkWritesEachLineToStandardError) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("stderr.txt");
+    engine::LogSink previous = engine::setLogSink(nullptr);
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    ::dup2(::fileno(file), STDERR_FILENO);
+    const std::string longText(1000, 'w');
+    engine::log("recv message %d", 216);
+    engine::log("%s %.1f", longText.c_str(), 0.5);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::fclose(file);
+    engine::setLogSink(std::move(previous));
+    EXPECT_EQ(engine::FileUtils::getInstance().getStringFromFile(path),
+              "recv message 216\n" + longText + " 0.5\n");
 }
 
 // While logging is off nothing is formatted: the text argument lies in a page

@@ -40,7 +40,7 @@ public:
 // fuzzing speed either would flood the run's log.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::freopen("/dev/null", "w", stdout)) return 1;
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink([](std::string_view) {});
     return 0;
 }
 

@@ -40,9 +40,9 @@ ScopedWritablePath::ScopedWritablePath() {
 ScopedWritablePath::~ScopedWritablePath() { engine::FileUtils::getInstance().setWritablePath(""); }
 
 LogCapture::LogCapture() {
-    m_previous = engine::setLogSink([this](const std::string& line) {
+    m_previous = engine::setLogSink([this](std::string_view line) {
         std::lock_guard<std::mutex> guard(m_mutex);
-        m_lines.push_back(line);
+        m_lines.emplace_back(line);
     });
 }
 
