@@ -14,9 +14,9 @@
 
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
-#include "GameClient.h"
 #include "JunQi.pb.h"
 #include "JunqiTable.h"
+#include "LocalClient.h"
 #include "LocalServer.h"
 #include "Normal.pb.h"
 #include "Table.pb.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using Client = localserver_test::GameClient;
+using Client = testing_support::LocalClient;
 using testing_support::TestFrame;
 
 // Six rows of one side in the server's 0-based rows: red's (seat 0) rows 0
