@@ -14,40 +14,26 @@
 #include <string>
 #include <tuple>
 
+#include "BareLink.h"
 #include "GameConfig.h"
 #include "GameServer.h"
 #include "GameServerManager.h"
-#include "IGameServerEvent.h"
 #include "LocalGamePlay.h"
 #include "LocalServer.h"
 #include "Log.h"
+#include "LoopbackLogin.h"
 #include "MainThread.h"
+#include "ShippedServerFixture.h"
 #include "TestEnv.h"
 
 using Clock = std::chrono::steady_clock;
+using bench_support::BareListener;
 
 namespace {
 
-// A link logged in as one of the players (a session of its own beside the
-// client's): it only counts the answers to its requests.
-struct BareListener : IGameServerEvent {
-    void onConnect(int, bool ok) override { connected = connected || ok; }
-    void onScenePlayerNum(int, ScenePlayerNum counts) override {
-        benchmark::DoNotOptimize(counts);
-        ++answers;
-    }
-    std::atomic<bool> connected{false};
-    int answers = 0;
-};
-
 template <class Done, class Cycle>
 bool spin(Done done, Cycle cycle) {
-    auto limit = Clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (Clock::now() > limit) return false;
-        cycle();
-    }
-    return true;
+    return bench_support::spin(done, cycle, std::chrono::seconds(10));
 }
 
 // Ready, the default placement and the start of play, on the clients' own
@@ -73,7 +59,7 @@ void BM_MoveToBothBoards(benchmark::State& state) {
     testing_support::ScopedWritablePath writable;
     localserver::LocalServer server;
     localserver::LocalServer::Options options;
-    options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
+    options.dataFolder = testing_support::shippedServerData();
     std::string error;
     if (!server.start(options, &error)) {
         state.SkipWithError(error.c_str());
@@ -81,9 +67,7 @@ void BM_MoveToBothBoards(benchmark::State& state) {
     }
     GameConfig* previous = g_pGameConfig;
     auto config = std::make_unique<GameConfig>();
-    std::string xml = "<root><servers><server serverid=\"1\" serverip=\"127.0.0.1\" serverport=\"" +
-                      std::to_string(server.gamePort()) + "\"/></servers></root>";
-    config->parseGameConfig(xml.data(), xml.size());
+    bench_support::configureOneServer(*config, server.gamePort());
     g_pGameConfig = config.get();
 
     {
@@ -110,7 +94,8 @@ void BM_MoveToBothBoards(benchmark::State& state) {
         b.attach();
 
         // The transport alone: two links, as the two clients have, each with a
-        // listener that only counts.
+        // listener that only counts, logged in as one of the players (a
+        // session of its own beside the client's).
         BareListener bareA, bareB;
         GameServerManager linksA, linksB;
         linksA.addGameServer(1, 1001, "127.0.0.1", server.gamePort(), false, &bareA);

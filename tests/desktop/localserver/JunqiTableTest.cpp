@@ -19,8 +19,8 @@
 #include "LocalClient.h"
 #include "LocalServer.h"
 #include "Normal.pb.h"
+#include "ShippedServerFixture.h"
 #include "Table.pb.h"
-#include "TestEnv.h"
 #include "User.pb.h"
 
 namespace {
@@ -119,14 +119,12 @@ bool gameIn(const std::vector<TestFrame>& frames, int gameCmdId, Msg* out) {
     return false;
 }
 
-class JunqiTableTest : public ::testing::Test {
+class JunqiTableTest : public testing_support::ShippedServerFixture {
 protected:
     void start(const localserver::JunqiTable::Options& game = localserver::JunqiTable::Options()) {
         localserver::LocalServer::Options options;
-        options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
         options.game = game;
-        std::string error;
-        ASSERT_TRUE(m_server.start(options, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(startServer(options));
         red = std::make_unique<Client>(m_server.gamePort());
         blue = std::make_unique<Client>(m_server.gamePort());
     }
@@ -212,7 +210,6 @@ protected:
         return frames;
     }
 
-    localserver::LocalServer m_server;
     std::unique_ptr<Client> red;
     std::unique_ptr<Client> blue;
 };
