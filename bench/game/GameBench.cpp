@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,9 +34,31 @@ using bench_support::BareListener;
 
 namespace {
 
+constexpr const char* kBarePlayers =
+    ",\n  {\"userId\": 10011, \"key\": \"bare-link-key\", \"nickName\": \"LinkA\"},"
+    "\n  {\"userId\": 10012, \"key\": \"bare-link-key-2\", \"nickName\": \"LinkB\"}\n";
+
 template <class Done, class Cycle>
 bool spin(Done done, Cycle cycle) {
     return bench_support::spin(done, cycle, std::chrono::seconds(10));
+}
+
+// The shipped data with two more players, for the bare links: a login
+// elsewhere ends a player's earlier session, so the links may not log in as
+// the clients' players.
+bool dataWithBarePlayers(const testing_support::TempDir& dir, std::string* folder) {
+    *folder = dir.file("data");
+    std::error_code failed;
+    std::filesystem::copy(testing_support::shippedServerData(), *folder,
+                          std::filesystem::copy_options::recursive, failed);
+    if (failed) return false;
+    std::ifstream in(*folder + "/players.json");
+    std::string players((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t end = players.rfind(']');
+    if (end == std::string::npos) return false;
+    players.insert(end, kBarePlayers);
+    std::ofstream(*folder + "/players.json", std::ios::trunc) << players;
+    return true;
 }
 
 // Ready, the default placement and the start of play, on the clients' own
@@ -59,9 +84,9 @@ void BM_MoveToBothBoards(benchmark::State& state) {
     testing_support::ScopedWritablePath writable;
     localserver::LocalServer server;
     localserver::LocalServer::Options options;
-    options.dataFolder = testing_support::shippedServerData();
-    std::string error;
-    if (!server.start(options, &error)) {
+    std::string error = "the players of the bare links not written";
+    if (!dataWithBarePlayers(writable.dir(), &options.dataFolder) ||
+        !server.start(options, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -94,8 +119,7 @@ void BM_MoveToBothBoards(benchmark::State& state) {
         b.attach();
 
         // The transport alone: two links, as the two clients have, each with a
-        // listener that only counts, logged in as one of the players (a
-        // session of its own beside the client's).
+        // listener that only counts, logged in as a player of its own.
         BareListener bareA, bareB;
         GameServerManager linksA, linksB;
         linksA.addGameServer(1, 1001, "127.0.0.1", server.gamePort(), false, &bareA);
@@ -111,8 +135,8 @@ void BM_MoveToBothBoards(benchmark::State& state) {
         bool bareReady =
             spin([&] { return bareA.connected.load() && bareB.connected.load(); }, bareCycle);
         if (bareReady) {
-            for (auto [link, user, key] : {std::tuple{linkA, 10001, "host-login-key"},
-                                           std::tuple{linkB, 10002, "host-login-key-2"}}) {
+            for (auto [link, user, key] : {std::tuple{linkA, 10011, "bare-link-key"},
+                                           std::tuple{linkB, 10012, "bare-link-key-2"}}) {
                 PlatUserInfo login;
                 login.userId = user;
                 login.key = key;
