@@ -90,8 +90,7 @@ std::string commands(const std::vector<TestFrame>& frames) {
         out += out.empty() ? "" : " ";
         out += std::to_string(f.cmdId);
         tutorial::Pro_GameMsg carrier;
-        if (f.cmdId == 302 && f.kind != TestFrame::kKindError && carrier.ParseFromString(f.body))
-            out += "/" + std::to_string(carrier.gamecmdid());
+        if (Client::gameMessage(f, &carrier)) out += "/" + std::to_string(carrier.gamecmdid());
         if (f.kind == TestFrame::kKindError) out += "!";
     }
     return out;
@@ -112,8 +111,7 @@ template <class Msg>
 bool gameIn(const std::vector<TestFrame>& frames, int gameCmdId, Msg* out) {
     for (const TestFrame& f : frames) {
         tutorial::Pro_GameMsg carrier;
-        if (f.cmdId == 302 && f.kind != TestFrame::kKindError && carrier.ParseFromString(f.body) &&
-            carrier.gamecmdid() == gameCmdId)
+        if (Client::gameMessage(f, &carrier) && carrier.gamecmdid() == gameCmdId)
             return out->ParseFromString(carrier.parambytes());
     }
     return false;
@@ -201,8 +199,7 @@ protected:
         while (client.receive(&frame)) {
             frames.push_back(frame);
             tutorial::Pro_GameMsg carrier;
-            bool game = frame.cmdId == 302 && frame.kind != TestFrame::kKindError &&
-                        carrier.ParseFromString(frame.body);
+            bool game = Client::gameMessage(frame, &carrier);
             if (frame.cmdId == cmdId &&
                 (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
                 break;

@@ -10,7 +10,6 @@
 #include <chrono>
 
 #include "EmptyBodyProto.pb.h"
-#include "Game.pb.h"
 
 namespace testing_support {
 
@@ -94,12 +93,16 @@ bool LocalClient::receiveGameBytes(int gameCmdId, std::string* bytes) {
     TestFrame frame;
     while (receive(302, &frame)) {
         tutorial::Pro_GameMsg carrier;
-        if (frame.kind == TestFrame::kKindError || !carrier.ParseFromString(frame.body)) continue;
-        if (carrier.gamecmdid() != gameCmdId) continue;
+        if (!gameMessage(frame, &carrier) || carrier.gamecmdid() != gameCmdId) continue;
         *bytes = carrier.parambytes();
         return true;
     }
     return false;
+}
+
+bool LocalClient::gameMessage(const TestFrame& frame, tutorial::Pro_GameMsg* out) {
+    return frame.cmdId == 302 && frame.kind != TestFrame::kKindError &&
+           out->ParseFromString(frame.body);
 }
 
 bool LocalClient::waitClosed(int limitMillis) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game.pb.h"
 #include "Table.pb.h"
 #include "TestFrame.h"
 #include "User.pb.h"
@@ -51,6 +52,9 @@ public:
         return receiveGameBytes(gameCmdId, &bytes) && out->ParseFromString(bytes);
     }
     bool receiveGameBytes(int gameCmdId, std::string* bytes);
+    // Whether the frame carries a game message (command 302, not an error
+    // frame, a carrier that parses); the carrier is parsed into out.
+    static bool gameMessage(const TestFrame& frame, tutorial::Pro_GameMsg* out);
     // Whether the server closes the connection within the limit (frames that
     // come first are dropped).
     bool waitClosed(int limitMillis = kLimitMillis);
