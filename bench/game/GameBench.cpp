@@ -9,44 +9,55 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
 #include <tuple>
 
+#include "BareLink.h"
 #include "GameConfig.h"
 #include "GameServer.h"
 #include "GameServerManager.h"
-#include "IGameServerEvent.h"
 #include "LocalGamePlay.h"
 #include "LocalServer.h"
 #include "Log.h"
+#include "LoopbackLogin.h"
 #include "MainThread.h"
+#include "ShippedServerFixture.h"
 #include "TestEnv.h"
 
 using Clock = std::chrono::steady_clock;
+using bench_support::BareListener;
 
 namespace {
 
-// A link logged in as one of the players (a session of its own beside the
-// client's): it only counts the answers to its requests.
-struct BareListener : IGameServerEvent {
-    void onConnect(int, bool ok) override { connected = connected || ok; }
-    void onScenePlayerNum(int, ScenePlayerNum counts) override {
-        benchmark::DoNotOptimize(counts);
-        ++answers;
-    }
-    std::atomic<bool> connected{false};
-    int answers = 0;
-};
+constexpr const char* kBarePlayers =
+    ",\n  {\"userId\": 10011, \"key\": \"bare-link-key\", \"nickName\": \"LinkA\"},"
+    "\n  {\"userId\": 10012, \"key\": \"bare-link-key-2\", \"nickName\": \"LinkB\"}\n";
 
 template <class Done, class Cycle>
 bool spin(Done done, Cycle cycle) {
-    auto limit = Clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (Clock::now() > limit) return false;
-        cycle();
-    }
+    return bench_support::spin(done, cycle, std::chrono::seconds(10));
+}
+
+// The shipped data with two more players, for the bare links: a login
+// elsewhere ends a player's earlier session, so the links may not log in as
+// the clients' players.
+bool dataWithBarePlayers(const testing_support::TempDir& dir, std::string* folder) {
+    *folder = dir.file("data");
+    std::error_code failed;
+    std::filesystem::copy(testing_support::shippedServerData(), *folder,
+                          std::filesystem::copy_options::recursive, failed);
+    if (failed) return false;
+    std::ifstream in(*folder + "/players.json");
+    std::string players((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t end = players.rfind(']');
+    if (end == std::string::npos) return false;
+    players.insert(end, kBarePlayers);
+    std::ofstream(*folder + "/players.json", std::ios::trunc) << players;
     return true;
 }
 
@@ -73,17 +84,15 @@ void BM_MoveToBothBoards(benchmark::State& state) {
     testing_support::ScopedWritablePath writable;
     localserver::LocalServer server;
     localserver::LocalServer::Options options;
-    options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
-    std::string error;
-    if (!server.start(options, &error)) {
+    std::string error = "the players of the bare links not written";
+    if (!dataWithBarePlayers(writable.dir(), &options.dataFolder) ||
+        !server.start(options, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     GameConfig* previous = g_pGameConfig;
     auto config = std::make_unique<GameConfig>();
-    std::string xml = "<root><servers><server serverid=\"1\" serverip=\"127.0.0.1\" serverport=\"" +
-                      std::to_string(server.gamePort()) + "\"/></servers></root>";
-    config->parseGameConfig(xml.data(), xml.size());
+    bench_support::configureOneServer(*config, server.gamePort());
     g_pGameConfig = config.get();
 
     {
@@ -110,7 +119,7 @@ void BM_MoveToBothBoards(benchmark::State& state) {
         b.attach();
 
         // The transport alone: two links, as the two clients have, each with a
-        // listener that only counts.
+        // listener that only counts, logged in as a player of its own.
         BareListener bareA, bareB;
         GameServerManager linksA, linksB;
         linksA.addGameServer(1, 1001, "127.0.0.1", server.gamePort(), false, &bareA);
@@ -126,8 +135,8 @@ void BM_MoveToBothBoards(benchmark::State& state) {
         bool bareReady =
             spin([&] { return bareA.connected.load() && bareB.connected.load(); }, bareCycle);
         if (bareReady) {
-            for (auto [link, user, key] : {std::tuple{linkA, 10001, "host-login-key"},
-                                           std::tuple{linkB, 10002, "host-login-key-2"}}) {
+            for (auto [link, user, key] : {std::tuple{linkA, 10011, "bare-link-key"},
+                                           std::tuple{linkB, 10012, "bare-link-key-2"}}) {
                 PlatUserInfo login;
                 login.userId = user;
                 login.key = key;

@@ -33,6 +33,7 @@
 
 #include "LocalClient.h"
 #include "LocalServer.h"
+#include "ShippedServerFixture.h"
 #include "TestEnv.h"
 #include "TestFrame.h"
 
@@ -67,7 +68,7 @@ class ServerRun {
 public:
     ServerRun() : m_sink(std::fopen("/dev/null", "w")) {
         localserver::LocalServer::Options options;
-        options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
+        options.dataFolder = testing_support::shippedServerData();
         options.log = [this](const std::string& line) {
             std::fprintf(m_sink, "[server] %s\n", line.c_str());
         };

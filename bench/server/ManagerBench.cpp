@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "BareLink.h"
 #include "GameConfig.h"
 #include "GameSDK.h"
 #include "GameServer.h"
 #include "GameServerManager.h"
 #include "IGameEvent.h"
-#include "IGameServerEvent.h"
 #include "Log.h"
 #include "LoopbackLogin.h"
 #include "ManagerBodies.h"
@@ -28,6 +28,8 @@
 using testing_support::TestFrame;
 using testing_support::TestGameServer;
 using Clock = std::chrono::steady_clock;
+using bench_support::BareListener;
+using bench_support::spin;
 
 namespace {
 
@@ -39,16 +41,6 @@ void servePlayerCounts(TestGameServer& server) {
     });
 }
 
-struct BareListener : IGameServerEvent {
-    void onConnect(int, bool ok) override { connected = connected || ok; }
-    void onScenePlayerNum(int, ScenePlayerNum counts) override {
-        benchmark::DoNotOptimize(counts);
-        ++answers;
-    }
-    std::atomic<bool> connected{false};
-    int answers = 0;
-};
-
 struct CountingScreen : IGameEvent {
     void onGameEvent(int, int eventId, void* data) override {
         if (eventId == 102) loggedIn = true;
@@ -59,16 +51,6 @@ struct CountingScreen : IGameEvent {
     bool loggedIn = false;
     int counts = 0;
 };
-
-template <class Done, class Cycle>
-bool spin(Done done, Cycle cycle) {
-    auto limit = Clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (Clock::now() > limit) return false;
-        cycle();
-    }
-    return true;
-}
 
 void BM_AnswerToEvent(benchmark::State& state) {
     engine::setLogSink([](std::string_view) {});

@@ -14,18 +14,18 @@
 
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
-#include "GameClient.h"
 #include "JunQi.pb.h"
 #include "JunqiTable.h"
+#include "LocalClient.h"
 #include "LocalServer.h"
 #include "Normal.pb.h"
+#include "ShippedServerFixture.h"
 #include "Table.pb.h"
-#include "TestEnv.h"
 #include "User.pb.h"
 
 namespace {
 
-using Client = localserver_test::GameClient;
+using Client = testing_support::LocalClient;
 using testing_support::TestFrame;
 
 // Six rows of one side in the server's 0-based rows: red's (seat 0) rows 0
@@ -90,8 +90,7 @@ std::string commands(const std::vector<TestFrame>& frames) {
         out += out.empty() ? "" : " ";
         out += std::to_string(f.cmdId);
         tutorial::Pro_GameMsg carrier;
-        if (f.cmdId == 302 && f.kind != TestFrame::kKindError && carrier.ParseFromString(f.body))
-            out += "/" + std::to_string(carrier.gamecmdid());
+        if (Client::gameMessage(f, &carrier)) out += "/" + std::to_string(carrier.gamecmdid());
         if (f.kind == TestFrame::kKindError) out += "!";
     }
     return out;
@@ -112,21 +111,18 @@ template <class Msg>
 bool gameIn(const std::vector<TestFrame>& frames, int gameCmdId, Msg* out) {
     for (const TestFrame& f : frames) {
         tutorial::Pro_GameMsg carrier;
-        if (f.cmdId == 302 && f.kind != TestFrame::kKindError && carrier.ParseFromString(f.body) &&
-            carrier.gamecmdid() == gameCmdId)
+        if (Client::gameMessage(f, &carrier) && carrier.gamecmdid() == gameCmdId)
             return out->ParseFromString(carrier.parambytes());
     }
     return false;
 }
 
-class JunqiTableTest : public ::testing::Test {
+class JunqiTableTest : public testing_support::ShippedServerFixture {
 protected:
     void start(const localserver::JunqiTable::Options& game = localserver::JunqiTable::Options()) {
         localserver::LocalServer::Options options;
-        options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
         options.game = game;
-        std::string error;
-        ASSERT_TRUE(m_server.start(options, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(startServer(options));
         red = std::make_unique<Client>(m_server.gamePort());
         blue = std::make_unique<Client>(m_server.gamePort());
     }
@@ -203,8 +199,7 @@ protected:
         while (client.receive(&frame)) {
             frames.push_back(frame);
             tutorial::Pro_GameMsg carrier;
-            bool game = frame.cmdId == 302 && frame.kind != TestFrame::kKindError &&
-                        carrier.ParseFromString(frame.body);
+            bool game = Client::gameMessage(frame, &carrier);
             if (frame.cmdId == cmdId &&
                 (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
                 break;
@@ -212,7 +207,6 @@ protected:
         return frames;
     }
 
-    localserver::LocalServer m_server;
     std::unique_ptr<Client> red;
     std::unique_ptr<Client> blue;
 };

@@ -10,8 +10,8 @@
 #include "LocalClient.h"
 #include "Normal.pb.h"
 #include "Room.pb.h"
+#include "ShippedServerFixture.h"
 #include "Table.pb.h"
-#include "TestEnv.h"
 #include "User.pb.h"
 
 namespace {
@@ -19,14 +19,9 @@ namespace {
 using testing_support::TestFrame;
 using Client = testing_support::LocalClient;
 
-class LocalServerTest : public ::testing::Test {
+class LocalServerTest : public testing_support::ShippedServerFixture {
 protected:
-    void SetUp() override {
-        localserver::LocalServer::Options options;
-        options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
-        std::string error;
-        ASSERT_TRUE(m_server.start(options, &error)) << error;
-    }
+    void SetUp() override { startServer(); }
     int port() const { return m_server.gamePort(); }
     std::string get(const std::string& path, int* status) {
         httplib::Client http("127.0.0.1", m_server.httpPort());
@@ -34,8 +29,6 @@ protected:
         *status = res ? res->status : -1;
         return res ? res->body : std::string();
     }
-
-    localserver::LocalServer m_server;
 };
 
 TEST_F(LocalServerTest, ALoginWithThePlayersKeyIsAcceptedAndFollowedByTheProfile) {

@@ -17,6 +17,7 @@
 #include "Hall.pb.h"
 #include "LocalClient.h"
 #include "LocalServer.h"
+#include "ShippedServerFixture.h"
 #include "TestEnv.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
     void start(localserver::LocalServer::Options options) {
         m_server.reset();
         m_lines.clear();
-        options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
+        options.dataFolder = testing_support::shippedServerData();
         options.log = [this](const std::string& line) {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_lines.push_back(line);

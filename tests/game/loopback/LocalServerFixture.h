@@ -8,19 +8,16 @@
 #include "ChessSideColors.h"
 #include "GameConfig.h"
 #include "LocalGameClient.h"
-#include "LocalServer.h"
+#include "ShippedServerFixture.h"
 #include "TestEnv.h"
 
 // The local server in this process on free ports, and its two players as
 // two clients: Ann (10001, seated first) and Rival (10002), both logged in,
 // at one table of scene 1 with their controllers registered.
-class LocalServerFixture : public ::testing::Test {
+class LocalServerFixture : public testing_support::ShippedServerFixture {
 protected:
     void SetUp() override {
-        localserver::LocalServer::Options options;
-        options.dataFolder = testing_support::sourceDir() + "tools/localserver/data";
-        std::string error;
-        ASSERT_TRUE(m_server.start(options, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(startServer());
         m_previousConfig = g_pGameConfig;
         m_config = std::make_unique<GameConfig>();
         std::string xml = "<root><servers><server serverid=\"1\" serverip=\"127.0.0.1\" serverport=\"" +
@@ -53,7 +50,6 @@ protected:
     }
 
     testing_support::ScopedWritablePath m_writable;
-    localserver::LocalServer m_server;
     std::unique_ptr<LocalGameClient> a;
     std::unique_ptr<LocalGameClient> b;
 

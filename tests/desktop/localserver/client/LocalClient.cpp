@@ -10,7 +10,6 @@
 #include <chrono>
 
 #include "EmptyBodyProto.pb.h"
-#include "User.pb.h"
 
 namespace testing_support {
 
@@ -39,6 +38,15 @@ void LocalClient::close() {
 void LocalClient::sendRaw(const std::string& bytes) {
     ASSERT_EQ(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
               static_cast<ssize_t>(bytes.size()));
+}
+
+void LocalClient::sendGameBytes(int gameCmdId, const std::string& bytes) {
+    tutorial::Pro_GameMsg carrier;
+    carrier.set_roomid(0);
+    carrier.set_tableid(0);
+    carrier.set_gamecmdid(gameCmdId);
+    carrier.set_parambytes(bytes);
+    send(302, carrier);
 }
 
 bool LocalClient::readSome(int limitMillis) {
@@ -81,6 +89,22 @@ bool LocalClient::receive(uint32_t cmdId, TestFrame* out) {
     return false;
 }
 
+bool LocalClient::receiveGameBytes(int gameCmdId, std::string* bytes) {
+    TestFrame frame;
+    while (receive(302, &frame)) {
+        tutorial::Pro_GameMsg carrier;
+        if (!gameMessage(frame, &carrier) || carrier.gamecmdid() != gameCmdId) continue;
+        *bytes = carrier.parambytes();
+        return true;
+    }
+    return false;
+}
+
+bool LocalClient::gameMessage(const TestFrame& frame, tutorial::Pro_GameMsg* out) {
+    return frame.cmdId == 302 && frame.kind != TestFrame::kKindError &&
+           out->ParseFromString(frame.body);
+}
+
 bool LocalClient::waitClosed(int limitMillis) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMillis);
     for (;;) {
@@ -95,7 +119,7 @@ bool LocalClient::waitClosed(int limitMillis) {
     }
 }
 
-int LocalClient::login(int userId, const std::string& key, int gameId) {
+int LocalClient::login(int userId, const std::string& key, int gameId, test::Ans_Login* answer) {
     test::Req_Login request;
     request.set_userid(userId);
     request.set_expiretime(0);
@@ -108,9 +132,10 @@ int LocalClient::login(int userId, const std::string& key, int gameId) {
     TestFrame frame;
     if (!receive(100, &frame)) return -100;
     EXPECT_EQ(frame.extra, 7);  // the request's extra comes back
-    test::Ans_Login answer;
-    EXPECT_TRUE(answer.ParseFromString(frame.body));
-    return answer.ret();
+    test::Ans_Login parsed;
+    EXPECT_TRUE(parsed.ParseFromString(frame.body));
+    if (answer) *answer = parsed;
+    return parsed.ret();
 }
 
 bool LocalClient::heartbeat(int32_t extra) {
@@ -135,6 +160,14 @@ tutorial::Ans_Pro_OnEnterTable LocalClient::enter(int scene, TestFrame* raw) {
     }
     if (raw) *raw = frame;
     return answer;
+}
+
+void LocalClient::ready() {
+    tutorial::Req_ReadyGame request;
+    request.set_roomid(0);
+    request.set_tableid(0);
+    send(208, request);
+    send(319, request);
 }
 
 }  // namespace testing_support
