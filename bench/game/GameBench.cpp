@@ -80,7 +80,7 @@ bool newGame(LocalGameClient& a, LocalGameClient& b) {
 }
 
 void BM_MoveToBothBoards(benchmark::State& state) {
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink([](std::string_view) {});
     testing_support::ScopedWritablePath writable;
     localserver::LocalServer server;
     localserver::LocalServer::Options options;

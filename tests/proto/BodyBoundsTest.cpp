@@ -52,7 +52,6 @@ TEST(BodyBounds, BytesThatAreNoWireDataAreRefused) {
     const std::string zeroTag("\x00\x01", 2);    // field number 0
     const std::string endGroup("\x0c", 1);       // a group's end with no start
     for (const std::string& bytes : {cut, zeroTag, endGroup}) {
-        EXPECT_FALSE(platmsg::withinListBounds(table, bytes.data(), bytes.size()));
         EXPECT_FALSE(platmsg::parsePlainBody(table, bytes.data(), bytes.size()));
     }
     // A group of unknown fields is skipped over like the parse does.

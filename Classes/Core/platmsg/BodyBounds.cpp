@@ -5,7 +5,10 @@
 #include <google/protobuf/message_lite.h>
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -92,6 +95,7 @@ public:
         }
         // --include_imports writes every file after the files it imports.
         for (const auto& file : set.file()) m_pool.BuildFile(file);
+        // The bounds first: a plan reads them as it is made.
         for (const NamedBound& named : kNamedBounds) {
             std::string name = named.name;
             if (name.back() == '.') {
@@ -105,6 +109,59 @@ public:
                 m_unresolved.push_back(name);
             }
         }
+        for (const auto& file : set.file())
+            if (const auto* built = m_pool.FindFileByName(file.name()))
+                for (int i = 0; i < built->message_type_count(); ++i)
+                    addPlans(built->message_type(i));
+        for (auto& [descriptor, plan] : m_plans) fillPlan(descriptor, *plan);
+        // A type's smallest bound is the least of its lists' bounds and of
+        // the smallest bounds of its message fields' types; schemas may refer
+        // to themselves, so until nothing changes.
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (auto& [descriptor, plan] : m_plans) {
+                const int before = plan->smallestBound;
+                auto lower = [&plan](const FieldPlan& f) {
+                    if (f.repeated) plan->smallestBound = std::min(plan->smallestBound, f.bound);
+                    if (f.sub) plan->smallestBound = std::min(plan->smallestBound, f.sub->smallestBound);
+                };
+                for (const FieldPlan& f : plan->fields)
+                    if (f.field) lower(f);
+                for (const auto& [number, f] : plan->far) lower(f);
+                changed = changed || plan->smallestBound != before;
+            }
+        }
+    }
+
+    // What the walk needs of one message type, made once: its fields by
+    // number, each with its bound and the plan of its message type.
+    static constexpr int kNoList = INT32_MAX;
+    struct Plan;
+    struct FieldPlan {
+        const FieldDescriptor* field = nullptr;  // null: no field of that number
+        const Plan* sub = nullptr;               // a message field's type
+        int bound = 0;
+        bool repeated = false;
+        bool packed = false;  // a list of numbers, which may come packed
+    };
+    struct Plan {
+        std::vector<FieldPlan> fields;  // by field number
+        std::unordered_map<int, FieldPlan> far;  // numbers too large for the vector
+        // The least bound of a list in a message of this type, at any depth;
+        // kNoList when it holds none.
+        int smallestBound = kNoList;
+        bool hasLists() const { return smallestBound != kNoList; }
+        const FieldPlan* find(int number) const {
+            const auto at = static_cast<std::size_t>(number);
+            if (at < fields.size()) return fields[at].field ? &fields[at] : nullptr;
+            auto it = far.find(number);
+            return it == far.end() ? nullptr : &it->second;
+        }
+    };
+
+    const Plan* plan(const Descriptor* descriptor) const {
+        auto it = m_plans.find(descriptor);
+        return it == m_plans.end() ? nullptr : it->second.get();
     }
 
     const std::vector<std::string>& unresolved() const { return m_unresolved; }
@@ -125,7 +182,36 @@ public:
     }
 
 private:
+    static constexpr int kDirectNumbers = 256;
+
+    void addPlans(const Descriptor* descriptor) {
+        m_plans.emplace(descriptor, std::make_unique<Plan>());
+        for (int i = 0; i < descriptor->nested_type_count(); ++i)
+            addPlans(descriptor->nested_type(i));
+    }
+
+    void fillPlan(const Descriptor* descriptor, Plan& into) {
+        for (int i = 0; i < descriptor->field_count(); ++i) {
+            const FieldDescriptor* field = descriptor->field(i);
+            FieldPlan f;
+            f.field = field;
+            f.repeated = field->is_repeated();
+            f.packed = f.repeated && field->cpp_type() != FieldDescriptor::CPPTYPE_STRING &&
+                       field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
+            if (f.repeated) f.bound = bound(field);
+            if (field->type() == FieldDescriptor::TYPE_MESSAGE) f.sub = plan(field->message_type());
+            if (field->number() < kDirectNumbers) {
+                if (into.fields.size() <= static_cast<std::size_t>(field->number()))
+                    into.fields.resize(static_cast<std::size_t>(field->number()) + 1);
+                into.fields[static_cast<std::size_t>(field->number())] = f;
+            } else {
+                into.far.emplace(field->number(), f);
+            }
+        }
+    }
+
     DescriptorPool m_pool;
+    std::unordered_map<const Descriptor*, std::unique_ptr<Plan>> m_plans;
     std::unordered_map<const FieldDescriptor*, int> m_byField;
     std::unordered_map<std::string, int> m_byPackage;
     std::vector<std::string> m_unresolved;
@@ -175,28 +261,28 @@ uint64_t packedCount(const FieldDescriptor* field, const uint8_t* p, const uint8
     }
 }
 
-bool isPacked(const FieldDescriptor* field) {
-    return field->cpp_type() != FieldDescriptor::CPPTYPE_STRING &&
-           field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
-}
-
 // One pass over a body: counts the entries of each list of each message read
-// (entries of a list may come in any order on the wire) and of all lists.
+// (entries of a list may come in any order on the wire) and of all lists. A
+// message whose type holds no list at any depth is stepped over whole: its
+// bytes are the parse's to judge.
 class Walk {
 public:
-    Walk(const Schemas& schemas, const Descriptor* body) : m_schemas(schemas), m_body(body) {}
+    using Plan = Schemas::Plan;
+    using FieldPlan = Schemas::FieldPlan;
+
+    explicit Walk(const Descriptor* body) : m_body(body) {}
 
     enum class Result { Fits, TooMany, Malformed };
 
-    Result message(const Descriptor* type, const uint8_t* p, const uint8_t* end, int depth) {
+    Result message(const Plan& type, const uint8_t* p, const uint8_t* end, int depth) {
         if (depth > kMaxDepth) return Result::Malformed;
-        std::vector<std::pair<const FieldDescriptor*, uint64_t>> counts;
+        Counts counts;
         while (p < end) {
             uint64_t tag = 0;
             if (!readVarint(p, end, tag) || (tag >> 3) == 0 || (tag >> 3) > INT32_MAX)
                 return Result::Malformed;
             const int number = static_cast<int>(tag >> 3);
-            const FieldDescriptor* field = type->FindFieldByNumber(number);
+            const FieldPlan* field = type.find(number);
             uint64_t entries = 1;
             switch (tag & 7) {
                 case 0: {
@@ -218,10 +304,10 @@ public:
                     const uint8_t* inner = p;
                     p += length;
                     if (field == nullptr) break;
-                    if (field->is_repeated() && isPacked(field)) {
-                        entries = packedCount(field, inner, p);
-                    } else if (field->type() == FieldDescriptor::TYPE_MESSAGE) {
-                        Result r = message(field->message_type(), inner, p, depth + 1);
+                    if (field->packed) {
+                        entries = packedCount(field->field, inner, p);
+                    } else if (field->sub != nullptr && field->sub->hasLists()) {
+                        Result r = message(*field->sub, inner, p, depth + 1);
                         if (r != Result::Fits) return r;
                     }
                     break;
@@ -235,23 +321,41 @@ public:
                 default:
                     return Result::Malformed;
             }
-            if (field == nullptr || !field->is_repeated()) continue;
+            if (field == nullptr || !field->repeated) continue;
             if (!count(counts, field, entries)) return Result::TooMany;
         }
         return Result::Fits;
     }
 
 private:
-    bool count(std::vector<std::pair<const FieldDescriptor*, uint64_t>>& counts,
-               const FieldDescriptor* field, uint64_t entries) {
-        auto it = counts.begin();
-        while (it != counts.end() && it->first != field) ++it;
-        if (it == counts.end()) it = counts.insert(counts.end(), {field, 0});
-        it->second += entries;
+    // The entries of each list of one message so far; a message has few
+    // lists, so they sit on the stack until there are more.
+    struct Counts {
+        static constexpr std::size_t kInline = 8;
+        std::pair<const FieldPlan*, uint64_t> inline_[kInline];
+        std::size_t used = 0;
+        std::vector<std::pair<const FieldPlan*, uint64_t>> more;
+
+        uint64_t& of(const FieldPlan* field) {
+            for (std::size_t i = 0; i < used; ++i)
+                if (inline_[i].first == field) return inline_[i].second;
+            for (auto& entry : more)
+                if (entry.first == field) return entry.second;
+            if (used < kInline) {
+                inline_[used] = {field, 0};
+                return inline_[used++].second;
+            }
+            more.push_back({field, 0});
+            return more.back().second;
+        }
+    };
+
+    bool count(Counts& counts, const FieldPlan* field, uint64_t entries) {
+        uint64_t& listed = counts.of(field);
+        listed += entries;
         m_total += entries;
-        const int bound = m_schemas.bound(field);
-        if (it->second > static_cast<uint64_t>(bound)) {
-            GOOGLE_LOG(WARNING) << field->full_name() << ": more than " << bound
+        if (listed > static_cast<uint64_t>(field->bound)) {
+            GOOGLE_LOG(WARNING) << field->field->full_name() << ": more than " << field->bound
                                 << " entries, body refused";
             return false;
         }
@@ -295,21 +399,37 @@ private:
         return false;
     }
 
-    const Schemas& m_schemas;
     const Descriptor* m_body;  // the type of the whole body
     uint64_t m_total = 0;
 };
+
+// The type's descriptor, looked up by name once per type and thread.
+const Descriptor* descriptorOf(const google::protobuf::MessageLite& type) {
+    thread_local std::unordered_map<std::type_index, const Descriptor*> known;
+    auto it = known.find(typeid(type));
+    if (it != known.end()) return it->second;
+    const Descriptor* descriptor = schemas().type(type.GetTypeName());
+    known.emplace(typeid(type), descriptor);
+    return descriptor;
+}
 
 }  // namespace
 
 bool withinListBounds(const google::protobuf::MessageLite& type, const void* data,
                       std::size_t size) {
-    const Schemas& all = schemas();
-    const Descriptor* descriptor = all.type(type.GetTypeName());
+    const Descriptor* descriptor = descriptorOf(type);
     if (descriptor == nullptr) return true;
+    const Schemas::Plan* plan = schemas().plan(descriptor);
+    if (plan == nullptr || !plan->hasLists()) return true;
+    // Every entry of a list takes at least a byte on the wire, so a body no
+    // longer than its smallest bound (and than the bound of all lists of a
+    // body) keeps every list within bounds: most answers are that short.
+    if (size <= static_cast<std::size_t>(
+                    std::min(plan->smallestBound, static_cast<int>(ListBounds::kEntriesPerBody))))
+        return true;
     const auto* begin = static_cast<const uint8_t*>(data);
-    Walk walk(all, descriptor);
-    return walk.message(descriptor, begin, begin + size, 0) == Walk::Result::Fits;
+    Walk walk(descriptor);
+    return walk.message(*plan, begin, begin + size, 0) == Walk::Result::Fits;
 }
 
 int listBound(const std::string& fieldFullName) {

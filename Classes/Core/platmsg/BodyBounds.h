@@ -23,9 +23,11 @@ namespace platmsg {
 
 // True when the bytes, read as a message of `type`'s type, keep every list
 // within its bound. A body over a bound gives one log line through the
-// protocol runtime's log ("<list>: more than <n> entries, body refused");
-// bytes that are no valid wire data also give false (the parse would refuse
-// them too). A type the schemas do not know is not checked.
+// protocol runtime's log ("<list>: more than <n> entries, body refused").
+// Bytes that are no valid wire data give false where they are walked; a body
+// too short to pass any bound, or of a type without lists, is not walked, and
+// the parse after this check refuses what is no wire data. A type the schemas
+// do not know is not checked.
 bool withinListBounds(const google::protobuf::MessageLite& type, const void* data,
                       std::size_t size);
 
