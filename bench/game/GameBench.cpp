@@ -2,8 +2,9 @@
 // loopback through the local server (the move refereed, answered to both
 // seats, parsed by both controllers and shown on both screens), next to the
 // transport's own round trip (a request and its answer: the players per
-// scene) through two bare links to the same server, cycled as the two clients
-// are, measured interleaved in the same run. Read
+// scene) through two bare links to the same server, measured interleaved in
+// the same run. Both sides run on their links' own network threads, as the
+// product does; the bench only steps the frames and pumps. Read
 // the counter "ratio": game time over transport time; the goal is below 1.20.
 #include <benchmark/benchmark.h>
 
@@ -101,16 +102,6 @@ void BM_MoveToBothBoards(benchmark::State& state) {
         a.login();
         b.login();
         bool seated = stepBoth(a, b, [&] { return a.saw(102) && b.saw(102); });
-        // The bench drives network cycles far faster than the network thread
-        // would, which would fire heartbeats faster than a loaded machine
-        // answers them: both links are reconnected without one (as the bare
-        // link runs) and log in again, before they sit down.
-        for (LocalGameClient* c : {&a, &b}) {
-            c->use();
-            c->sdk.manager().curServer()->reLocation("127.0.0.1", server.gamePort(), false,
-                                                     &c->sdk.manager());
-        }
-        seated = seated && stepBoth(a, b, [&] { return a.seen(102) >= 2 && b.seen(102) >= 2; });
         a.enterTable();
         seated = seated && stepBoth(a, b, [&] { return a.saw(106); });
         a.attach();
@@ -124,11 +115,13 @@ void BM_MoveToBothBoards(benchmark::State& state) {
         GameServerManager linksA, linksB;
         linksA.addGameServer(1, 1001, "127.0.0.1", server.gamePort(), false, &bareA);
         linksB.addGameServer(1, 1001, "127.0.0.1", server.gamePort(), false, &bareB);
+        linksA.startNetworkThread();
+        linksB.startNetworkThread();
         GameServer* linkA = linksA.getGameServer(1, 1001);
         GameServer* linkB = linksB.getGameServer(1, 1001);
+        // Both sides run on their links' own network threads, as the product
+        // does; the bench only pumps what they received.
         auto bareCycle = [&] {
-            linksA.loopGameServer();
-            linksB.loopGameServer();
             linksA.onGameServerUpdate();
             linksB.onGameServerUpdate();
         };
@@ -146,7 +139,7 @@ void BM_MoveToBothBoards(benchmark::State& state) {
             bareReady = spin([&] { return bareA.answers > 0 && bareB.answers > 0; }, bareCycle);
         }
         if (!seated || !bareReady || !newGame(a, b)) {
-            state.SkipWithError("no game on the local server");
+            state.SkipWithError(!seated ? "not seated" : !bareReady ? "bare links not ready" : "no game on the local server");
         } else {
 
             std::mt19937 random(5);
@@ -188,8 +181,6 @@ void BM_MoveToBothBoards(benchmark::State& state) {
                         return a.layer.userActions > seenA && b.layer.userActions > seenB;
                     },
                     [&] {
-                        a.sdk.manager().serverManager().loopGameServer();
-                        b.sdk.manager().serverManager().loopGameServer();
                         engine::drainMainThreadQueue();
                         a.frame();
                         b.frame();
