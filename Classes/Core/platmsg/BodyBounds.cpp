@@ -119,16 +119,17 @@ public:
         // to themselves, so until nothing changes.
         for (bool changed = true; changed;) {
             changed = false;
-            for (auto& [descriptor, plan] : m_plans) {
-                const int before = plan->smallestBound;
+            for (auto& entry : m_plans) {
+                Plan& plan = *entry.second;
+                const int before = plan.smallestBound;
                 auto lower = [&plan](const FieldPlan& f) {
-                    if (f.repeated) plan->smallestBound = std::min(plan->smallestBound, f.bound);
-                    if (f.sub) plan->smallestBound = std::min(plan->smallestBound, f.sub->smallestBound);
+                    if (f.repeated) plan.smallestBound = std::min(plan.smallestBound, f.bound);
+                    if (f.sub) plan.smallestBound = std::min(plan.smallestBound, f.sub->smallestBound);
                 };
-                for (const FieldPlan& f : plan->fields)
+                for (const FieldPlan& f : plan.fields)
                     if (f.field) lower(f);
-                for (const auto& [number, f] : plan->far) lower(f);
-                changed = changed || plan->smallestBound != before;
+                for (const auto& far : plan.far) lower(far.second);
+                changed = changed || plan.smallestBound != before;
             }
         }
     }
