@@ -34,8 +34,14 @@ endfunction()
 
 # junqi_library(NAME): a static library of every .cpp in the calling folder and its
 # subfolders (one subfolder per kind of code), each folder a public include directory.
+# A folder whose sources are still to come gives an empty library, so that what
+# links it builds meanwhile.
 function(junqi_library name)
   _junqi_sources(_src _dirs)
+  if(NOT _src)
+    set(_src ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${_src} "")
+  endif()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${_dirs})
 endfunction()
@@ -45,6 +51,9 @@ endfunction()
 function(junqi_test name)
   cmake_parse_arguments(T "THREADED" "" "LIBS" ${ARGN})
   _junqi_sources(_src _dirs)
+  if(NOT _src)
+    return()  # a test folder whose tests are still to come
+  endif()
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${_dirs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} junqi_test_support GTest::gtest_main GTest::gmock)

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "AppEntry.h"
+#include "ClientScreens.h"
 #include "DesktopPlatformHost.h"
 #include "EarlyLog.h"
 #include "FileUtils.h"
@@ -238,6 +239,7 @@ int runDesktopHost(const DesktopOptions& options) {
     static std::unique_ptr<DesktopPlatformHost> host;
     host = std::make_unique<DesktopPlatformHost>(realHost, &output);
     junqi_setPlatformHost(host.get());
+    installClientScreens();
 
     output.line(options.inProcess ? "host: started (in-process host)" : "host: started (Java host)");
     if (!junqi_onSurfaceCreated(kSurfaceWidth, kSurfaceHeight)) return fail("the shell did not launch");

@@ -10,7 +10,7 @@
 
 #include "CGameLogic.h"
 #include "ChessCoord.h"
-#include "GameLayer.h"
+#include "IGameLayer.h"
 #include "Log.h"
 
 namespace {
@@ -38,7 +38,7 @@ void requireBoard(const tagChessItem board[kBoardWidth][kBoardHeight]) {
         for (int y = 0; y < kBoardHeight; ++y) requireItem(board[x][y]);
 }
 
-class CheckingLayer : public GameLayer {
+class CheckingLayer : public IGameLayer {
 public:
     void setPlayerInfo(int view, PlayerInfo*) override { requireSeat(view); }
     void clearPlayerInfo(int view) override { requireSeat(view); }

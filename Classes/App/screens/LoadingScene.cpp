@@ -1,5 +1,7 @@
 #include "LoadingScene.h"
 
+#include <utility>
+
 #include "ActionInstant.h"
 #include "ActionInterval.h"
 #include "Armature.h"
@@ -161,9 +163,30 @@ void LoadingScene::initGame() {
     g_game.initGame();
 }
 
+namespace {
+
+struct ClientScreens {
+    ScenePreload gameScreen;
+    ScenePreload lobby;
+};
+
+ClientScreens& clientScreens() {
+    static ClientScreens screens;
+    return screens;
+}
+
+}  // namespace
+
+void LoadingScene::setScreens(ScenePreload gameScreen, ScenePreload lobby) {
+    clientScreens() = ClientScreens{std::move(gameScreen), std::move(lobby)};
+}
+
 void LoadingScene::initScene() {
-    SceneControl::instance()->registScene(100, StartGameLayer::getPreLoad());
-    SceneControl::instance()->registScene(0, StartLobbyLayer::getPreLoad());
+    const ClientScreens& screens = clientScreens();
+    SceneControl::instance()->registScene(
+        100, screens.gameScreen.create ? screens.gameScreen : StartGameLayer::getPreLoad());
+    SceneControl::instance()->registScene(
+        0, screens.lobby.create ? screens.lobby : StartLobbyLayer::getPreLoad());
 }
 
 void LoadingScene::initSound() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BaseLayer.h"
+#include "SceneTypes.h"
 
 namespace engine {
 class Armature;
@@ -38,6 +39,12 @@ public:
 
     // Tests: the configuration has been asked for.
     bool hasRequestedConfig() const { return m_bConfigRequested; }
+
+    // The screens registered as the game screen (layer 100) and the lobby
+    // (layer 0). The client's screens are above this layer, so whoever
+    // builds the whole client hands them over before launch; a preload
+    // without a create function keeps the smallest screens of this layer.
+    static void setScreens(ScenePreload gameScreen, ScenePreload lobby);
 
 private:
     LoadingScene() = default;

@@ -1,83 +1,260 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BaseLayer.h"
+#include "CChessLogic.h"
 #include "ChessTypes.h"
-#include "PlayerRecords.h"
+#include "IGameLayer.h"
+#include "SceneTypes.h"
+#include "Widget.h"
 
-// The tips the game screen shows (showGameTips, placementFinish).
-enum eGameTips {
-    GAME_TIPS_START = 0,
-    GAME_TIPS_TIME_OUT = 1,
-    GAME_TIPS_REPEATED_MOVE = 2,
-    GAME_TIPS_RESULT = 3,
-    GAME_TIPS_PLACEMENT_ACCEPTED = 4,  // the own placement is in; the opponent's is awaited
-    GAME_TIPS_OTHER_PLACED = 5,
-};
+class ChessBorad;
+class CShowChat;
+class CShowExpression;
+class GameClock;
+class GameSearch;
+namespace engine {
+class NumberLabel;
+class Text;
+class ImageView;
+class Button;
+}  // namespace engine
 
-// The game screen (layer 100) as the game controller drives it: what the
-// controller calls, with the arguments as it passes them, and the three
-// flags the two share. View seat 0 is the local player, 1 the opponent;
-// cells are local cells. Every operation acts at once; the controller keeps
-// no state of the screen's.
+// The in-game screen (layer 100): the only screen the game controller talks
+// to. It owns the board view and its own copy of the board, follows a game
+// through its three states (0 waiting at a table, 1 placement, 2 playing),
+// turns the controller's calls into board changes, clocks, tips and pop-ups,
+// sends the player's requests back through the controller, and picks a room
+// when the player asks for a (new) table.
 //
-// The full screen derives from this; here every operation does nothing.
+// Its operations are kept in one file per concern: GameLayer.cpp (life,
+// events, states, seats, rooms, leaving, result), GameLayerBoard.cpp (board
+// input and board changes), GameLayerPlacement.cpp (the placement store and
+// its dialogs), GameLayerPanels.cpp (peace and surrender, tips, the side
+// menu, player details, chat, the result and fighting details),
+// GameLayerOption.cpp (the settings pop-up) and GameLayerReplay.cpp (the
+// replay of the game just played).
 //
 // Threads: main thread only.
-class GameLayer {
+class GameLayer : public BaseLayer, public IGameLayer {
 public:
-    virtual ~GameLayer() = default;
+    // Tags (and z orders) of the screen's children that it looks up.
+    enum ChildTag {
+        kTagRoot = 10000,
+        kTagPlacementMask = 113,
+        kTagControl = 119,
+        kTagChat = 120,
+        kTagLoadPlacement = 121,
+        kTagOption = 123,
+        kTagChessSetting = 124,
+        kTagUserDetail = 125,
+        kTagPeaceAndLoss = 126,
+        kTagResult = 127,
+        kTagFightingDetails = 128,
+        kTagTips = 129,
+        kTagPlayBack = 137,
+        kTagSavePlacement = 145,
+    };
 
-    // Resets the waiting panel for a new table.
-    virtual void initGameLayer() {}
-    // View seat 0 or 1; larger ones are ignored.
-    virtual void setPlayerInfo(int /*viewSeat*/, PlayerInfo* /*player*/) {}
-    virtual void clearPlayerInfo(int /*viewSeat*/) {}
-    virtual void setPlayerReady(int /*viewSeat*/, bool /*ready*/) {}
-    // 0 waiting, 1 placement, 2 playing; seconds -1 is the state's default
-    // clock.
-    void setGameState(int state, bool animate) { setGameState(state, animate, -1); }
-    virtual void setGameState(int /*state*/, bool /*animate*/, int /*seconds*/) {}
-    // true: the own placement is sent and locked.
-    virtual void setPlacementState(bool /*sent*/) {}
-    virtual void setTimer(int /*viewSeat*/, int /*seconds*/) {}
-    // mode 1 sets the own count, any other mode adds to it.
-    virtual void addTimeOutNum(int /*count*/, int /*mode*/) {}
-    virtual void setPeaceTime(int /*count*/, int /*mode*/) {}
-    // Writes cells[i] at points[i] into the screen's board.
-    virtual void setPlacement(std::vector<tagChessItem> /*cells*/,
-                              std::vector<ChessPoint> /*points*/) {}
-    virtual void placementFinish(eGameTips /*tip*/) {}
-    virtual void showGameTips(eGameTips /*tip*/, int, int) {}
-    // The path ends with the target.
-    virtual void setUserAction(ChessPoint /*from*/, ChessPoint /*to*/, ChessAction /*outcome*/,
-                               tagChessItem /*survivor*/, std::vector<ChessPoint> /*path*/) {}
-    virtual void showChess(int /*x*/, int /*y*/, int /*code*/) {}
-    virtual void confirmPeace() {}
-    // kind 1: the surrender is refused; otherwise the peace offer, for reason 1 to 3.
-    virtual void canNotPeaceOrLoss(int /*kind*/, int /*reason*/) {}
-    virtual void makeReconnect(const tagChessItem /*board*/[kBoardWidth][kBoardHeight],
-                               int /*gameTime*/, int /*steps*/) {}
-    // names: the local player's first.
-    virtual void showResult(const tagChessItem /*board*/[kBoardWidth][kBoardHeight],
-                            int /*isWin*/, int /*resultInfo*/, int /*coins*/,
-                            std::string /*names*/[2]) {}
-    virtual void resetTotalSteps() {}
-    virtual void initTableInfo() {}
-    // Looks for a new game (quick start).
-    virtual void enterGame() {}
-    // A running notice (JunQi::PlaySituation), unparsed.
-    virtual void gameMessage(std::string /*bytes*/) {}
-    virtual void StartShowChat(int /*viewSeat*/, std::string /*text*/) {}
-    virtual void ShowExp(int /*viewSeat*/, int /*number*/) {}
+    static ScenePreload getPreLoad();
+    static engine::Layer* preLoad();
+    static GameLayer* create();
 
-    // Set when the local player enters a table, cleared when the local
-    // player leaves without looking for a new game.
-    bool m_bSeated = false;
-    // Set by the screen before it leaves the table to watch the replay; the
-    // controller clears it after the leave answer.
-    bool m_bReplayRequested = false;
-    // The waiting panel's start: the player pressed start.
-    bool m_bStartPressed = false;
+    ~GameLayer() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onKeyBack() override;
+    void onGameEvent(int arg, int eventId, void* data) override;
+
+    // --- What the game controller calls (IGameLayer) ---
+    using IGameLayer::setGameState;
+    void setGameState(int state, bool animate, int seconds) override;
+    void initGameLayer() override;
+    void initTableInfo() override;
+    void setPlayerInfo(int viewSeat, PlayerInfo* player) override;
+    void clearPlayerInfo(int viewSeat) override;
+    void setPlayerReady(int viewSeat, bool ready) override;
+    void setTimer(int kind, int seconds) override;
+    void setPlacementState(bool locked) override;
+    void setPlacement(std::vector<tagChessItem> pieces, std::vector<ChessPoint> cells) override;
+    void setUserAction(ChessPoint from, ChessPoint to, ChessAction action, tagChessItem piece,
+                       std::vector<ChessPoint> path) override;
+    void showChess(int x, int y, int code) override;
+    void makeReconnect(const tagChessItem board[kBoardWidth][kBoardHeight], int seconds,
+                       int steps) override;
+    void resetTotalSteps() override;
+    void addTimeOutNum(int n, int mode) override;
+    void setPeaceTime(int n, int mode) override;
+    void confirmPeace() override;
+    void canNotPeaceOrLoss(int loss, int type) override;
+    void showGameTips(eGameTips tip, int a, int b) override;
+    void placementFinish(eGameTips tip) override;
+    void gameMessage(std::string bytes) override;
+    void showResult(const tagChessItem board[kBoardWidth][kBoardHeight], int isWin, int reason,
+                    int coins, std::string names[2]) override;
+    void StartShowChat(int viewSeat, std::string text) override;
+    void ShowExp(int viewSeat, int faceId) override;
+    void enterGame() override;
+
+    // --- Waiting, rooms and leaving (GameLayer.cpp) ---
+    // Start button and result panel: not seated -> enterGame, else ready.
+    void onReady();
+    void onChangeTable();
+    void onExitTable();
+    void changeTableGame();
+    void coinTooMuch(float dt);
+    void onClickCoins(engine::Ref* sender, engine::TouchEventType type);
+    void clockCallBack(engine::Node* clock);
+
+    // --- Board input (GameLayerBoard.cpp) ---
+    void onHitChessBorad(engine::Node* board, void* cell);
+    void updateChessBorad();
+    void onGameChessSettingCallBack(int x, int y, int code, int colour);
+    void onFinishPlacement(engine::Ref* sender, engine::TouchEventType type);
+    void onClearPlacement(engine::Ref* sender, engine::TouchEventType type);
+    // The full distribution of one side's 25 pieces, code -> count.
+    static std::map<int, int> initChessDistribute();
+    // The own half holds exactly the full distribution.
+    bool isPlacementComplete() const;
+
+    // --- Placement store and its dialogs (GameLayerPlacement.cpp) ---
+    void savePlacement(std::string name, int slotIndex, int overwrite);
+    void onClickUsePlace(int index, int fromStore);
+    void isNormalPlacement();
+    void onSavePlacement(engine::Ref* sender, engine::TouchEventType type);
+    void onLoadPlacement(engine::Ref* sender, engine::TouchEventType type);
+    void showPlacementMask(bool show);
+    void setBottomBtnType(int type);
+
+    // --- Peace, tips, menu, details, chat (GameLayerPanels.cpp) ---
+    void onClickPeace(engine::Ref* sender, engine::TouchEventType type);
+    void onClickLoss(engine::Ref* sender, engine::TouchEventType type);
+    void reqPeaceOrLoss(int type);
+    void sendConfirmPeace(int type);
+    void agreePeace(int answer);
+    void moveTimeOut(std::vector<std::string> parts);
+    void moveChessRepeat(std::vector<std::string> parts);
+    void showControl(bool open);
+    void onGameSetting(engine::Ref* sender, engine::TouchEventType type);
+    void onClickChat();
+    void onClickFightingDetails();
+    void onClickHead0(engine::Ref* sender, engine::TouchEventType type);
+    void onClickHead1(engine::Ref* sender, engine::TouchEventType type);
+    // The own pieces lost so far, code -> count.
+    std::map<int, int> lostPieces() const;
+    void scheShowResult(float dt);
+    void resultJump(engine::Node* tip);
+    void onResultClickClose(int seconds);
+    void onResultClickReady(int seconds);
+    void onResultClickChangeTable(int seconds);
+
+    // --- The settings pop-up (GameLayerOption.cpp) ---
+    void onClickSetting();
+
+    // --- The replay of the game just played (GameLayerReplay.cpp) ---
+    void playCurrGameOfChess();
+
+    // --- What tests and the desktop host read ---
+    int getGameState() const { return m_nGameState; }
+    bool isPlacementLocked() const { return m_bPlacementLocked; }
+    const tagChessItem (*getBoard() const)[kBoardHeight] { return m_board; }
+    const std::map<int, int>& getRemainingPieces() const { return m_remaining; }
+    bool isSelected() const { return m_bSelected; }
+    ChessPoint getSource() const { return ChessPoint{m_srcX, m_srcY}; }
+    int getTotalSteps() const { return m_nTotalSteps; }
+    int getPeaceOffers() const { return m_nPeaceTimes; }
+    int getTimeOuts() const { return m_nTimeOuts; }
+    bool isStayAfterLeave() const { return m_bReplayRequested; }
+    ChessBorad* getChessBorad() const { return m_pChessBorad; }
+    GameClock* getClock() const { return m_pClock; }
+    GameSearch* getSearch() const { return m_pSearch; }
+    CShowChat* getShowChat() const { return m_pShowChat; }
+    CShowExpression* getShowExpression() const { return m_pShowExp; }
+    // hours, minutes, seconds of playing time.
+    void getPlayingTime(int& hours, int& minutes, int& seconds) const {
+        hours = m_nHours;
+        minutes = m_nMinutes;
+        seconds = m_nSeconds;
+    }
+    // The parts of the last getWebSubString.
+    const std::vector<std::string>& getSplitParts() const { return m_splitParts; }
+
+protected:
+    GameLayer();
+
+    using ScreenHandler = void (GameLayer::*)(void*);
+    void initGameSvrEvent();
+
+    // Event handlers.
+    void onGameUserInfo(void* data);
+    void onGameEventEnterTable(void* data);
+    void onGameEventKicked(void* data);
+
+    // Timers and touches of the screen.
+    void updatePlayTime(float dt);
+    void placementTimeEnd(float dt);
+    void slideCallback(float dt);
+    void onTouchEvent(engine::Ref* sender, engine::TouchEventType type);
+    void showPlayTime();
+    void showTotalSteps();
+    // A notice through the bridge (host action 4) with the text of a key.
+    void notice(const char* key);
+
+    // The chat bubble and the expression, built by init after the clocks
+    // (GameLayerPanels.cpp).
+    void initPanels();
+    // A ready mark reaches the result panel while it is open
+    // (GameLayerPanels.cpp).
+    void setResultPanelReady(int viewSeat, bool ready);
+
+    // Placement store helpers (GameLayerPlacement.cpp).
+    void trim(std::string& text, size_t pos = 0);
+    void getWebSubString(std::string& text);
+
+    // --- Widgets of the layout (found by name; may be null) ---
+    engine::Widget* m_pRoot = nullptr;
+    engine::NumberLabel* m_pAtlDizhu = nullptr;
+    engine::NumberLabel* m_pAtlMenpiao = nullptr;
+    engine::NumberLabel* m_pAtlShi = nullptr;
+    engine::NumberLabel* m_pAtlFen = nullptr;
+    engine::NumberLabel* m_pAtlMiao = nullptr;
+    engine::NumberLabel* m_pAtlTotalSteps = nullptr;
+    engine::ImageView* m_sptRegionDes = nullptr;
+    engine::ImageView* m_sptSceneDes = nullptr;
+    engine::Widget* m_pSptHead[2] = {nullptr, nullptr};
+    engine::ImageView* m_pSptHeadImg[2] = {nullptr, nullptr};
+    engine::Text* m_labNickName[2] = {nullptr, nullptr};
+
+    // --- Children (owned by the node tree) ---
+    ChessBorad* m_pChessBorad = nullptr;
+    GameSearch* m_pSearch = nullptr;
+    GameClock* m_pClock = nullptr;
+    CShowChat* m_pShowChat = nullptr;
+    CShowExpression* m_pShowExp = nullptr;
+
+    // --- The game ---
+    tagChessItem m_board[kBoardWidth][kBoardHeight] = {};
+    CChessLogic m_logic;
+    std::map<int, int> m_remaining;
+    unsigned char m_srcX = 255, m_srcY = 255;
+    unsigned char m_dstX = 255, m_dstY = 255;
+    bool m_bSelected = false;
+    int m_nGameState = 0;
+    bool m_bPlacementLocked = true;
+    int m_nHours = 0, m_nMinutes = 0, m_nSeconds = 0;
+    int m_nTotalSteps = 0;
+    int m_nPeaceTimes = 0;
+    int m_nTimeOuts = 0;
+    int m_nTimeOutTips = 0;
+    int m_nRepeatTips = 0;
+    std::vector<std::string> m_splitParts;
+    engine::Point m_touchStart;
+    engine::Point m_touchMove;
+
+private:
+    std::map<int, ScreenHandler> m_screenEvents;
 };

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "ChessTypes.h"
-#include "GameLayer.h"
+#include "IGameLayer.h"
 
 // A game screen that writes every call the controller makes as one line,
 // arguments in the order passed ("setTimer 1 20"); boards and lists are
 // kept apart for the tests that look into them.
-class RecordingGameLayer : public GameLayer {
+class RecordingGameLayer : public IGameLayer {
 public:
     using Lines = std::vector<std::string>;
 

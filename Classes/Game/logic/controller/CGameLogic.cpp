@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "GameInfoSave.h"
-#include "GameLayer.h"
+#include "IGameLayer.h"
 #include "GameSDK.h"
 #include "GlobalValue.h"
 #include "BaseGamePlat.h"

@@ -10,7 +10,7 @@
 #include "MyMutex.h"
 #include "PlayerRecords.h"
 
-class GameLayer;
+class IGameLayer;
 class ITable;
 
 namespace JunQi {
@@ -110,7 +110,7 @@ public:
     const tagChessItem (*board() const)[kBoardHeight] { return m_board; }
 
     // The game screen while it exists (it sets and clears this itself).
-    GameLayer* m_pGameLayer = nullptr;
+    IGameLayer* m_pGameLayer = nullptr;
     int m_nSceneId = 0;
     int m_nMyUserId = 0;
     // 0 before a game, 1 once the table started one, then what 1001 tells.

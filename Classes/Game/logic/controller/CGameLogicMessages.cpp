@@ -9,7 +9,7 @@
 #include "ChessCoord.h"
 #include "ChessLayout.h"
 #include "GameConfig.h"
-#include "GameLayer.h"
+#include "IGameLayer.h"
 #include "GameSDK.h"
 #include "GlobalValue.h"
 #include "ITable.h"

@@ -3,7 +3,7 @@
 #include "CGameLogic.h"
 
 #include "ChessCoord.h"
-#include "GameLayer.h"
+#include "IGameLayer.h"
 #include "ITable.h"
 #include "JunQi.pb.h"
 #include "Log.h"

@@ -1,0 +1,3 @@
+#include "GameLayer.h"
+
+void GameLayer::onClickSetting() {}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Hands the start-up the client's own screens: the game screen as layer 100
+// and the lobby as layer 0 (the start-up layer is below them and cannot name
+// them). A host calls it once, before the first surface launches the shell.
+void installClientScreens();
