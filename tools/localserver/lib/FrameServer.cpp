@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,15 +31,67 @@ void compact(std::string& buffer, size_t& pos) {
 }  // namespace
 
 FrameServer::FrameServer(FrameHandler* handler, FrameLimits limits, LogFn log)
-    : m_handler(handler), m_limits(limits), m_log(std::move(log)), m_chunk(kReadChunk) {}
+    : m_handler(handler),
+      m_limits(limits),
+      m_log(std::move(log)),
+      m_chunk(kReadChunk),
+      m_taskWake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 FrameServer::~FrameServer() {
     stop();
+    if (m_taskWake >= 0) ::close(m_taskWake);
 }
 
 bool FrameServer::start(int port, std::string* error) {
+    if (m_taskWake < 0) {
+        *error = "game server: no eventfd for its tasks";
+        return false;
+    }
     return m_listener.start(
         port, "game", [this] { serve(); }, error);
+}
+
+bool FrameServer::call(Task task, int limitMillis) {
+    auto pending = std::make_shared<PendingCall>();
+    pending->task = std::move(task);
+    {
+        std::lock_guard<std::mutex> lock(m_callMutex);
+        m_calls.push_back(pending);
+    }
+    uint64_t one = 1;
+    (void)!::write(m_taskWake, &one, sizeof one);
+    std::unique_lock<std::mutex> lock(pending->mutex);
+    auto done = [&] { return pending->state == PendingCall::Done; };
+    if (pending->changed.wait_for(lock, std::chrono::milliseconds(limitMillis), done)) return true;
+    if (pending->state == PendingCall::Waiting) {
+        pending->state = PendingCall::Cancelled;
+        return false;
+    }
+    pending->changed.wait(lock, done);  // it has begun: it ends soon
+    return true;
+}
+
+void FrameServer::runCalls() {
+    uint64_t count = 0;
+    (void)!::read(m_taskWake, &count, sizeof count);
+    std::deque<std::shared_ptr<PendingCall>> calls;
+    {
+        std::lock_guard<std::mutex> lock(m_callMutex);
+        calls.swap(m_calls);
+    }
+    for (const auto& pending : calls) {
+        {
+            std::lock_guard<std::mutex> lock(pending->mutex);
+            if (pending->state == PendingCall::Cancelled) continue;
+            pending->state = PendingCall::Running;
+        }
+        std::vector<FrameHandler::Out> out;
+        pending->task(out);
+        deliver(out);
+        std::lock_guard<std::mutex> lock(pending->mutex);
+        pending->state = PendingCall::Done;
+        pending->changed.notify_all();
+    }
 }
 
 void FrameServer::stop() {
@@ -62,6 +115,7 @@ void FrameServer::serve() {
     std::vector<int> ids;
     for (;;) {
         m_listener.beginPollSet(fds);
+        fds.push_back({m_taskWake, POLLIN, 0});
         ids.clear();
         for (auto& [id, client] : m_clients) {
             short events = 0;
@@ -80,11 +134,12 @@ void FrameServer::serve() {
         std::vector<FrameHandler::Out> due;
         m_handler->onDue(due);
         deliver(due);
+        if (fds[LoopbackListener::kFirstOwn].revents & POLLIN) runCalls();
         for (size_t i = 0; i < ids.size(); ++i) {
             auto it = m_clients.find(ids[i]);
             if (it == m_clients.end()) continue;
             Client& client = it->second;
-            short revents = fds[i + LoopbackListener::kFirstOwn].revents;
+            short revents = fds[i + kFirstClient].revents;
             if ((revents & (POLLOUT | POLLERR | POLLHUP)) && client.outPos < client.out.size() &&
                 !flush(client, now))
                 client.closeReason = "";

@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,8 +70,12 @@ struct FrameLimits {
 //   with a log line.
 // A frame whose length is impossible closes its connection.
 //
-// Threads: start/stop from one thread, the counters from any thread; the
-// handler and the log run on the serving thread.
+// Other threads hand the handler work through call, which runs it on the
+// serving thread between two poll rounds (an eventfd wakes the thread).
+//
+// Threads: start/stop from one thread, call and the counters from any other
+// thread; the handler, the tasks of call and the log run on the serving
+// thread.
 class FrameServer {
 public:
     using LogFn = std::function<void(const std::string& line)>;
@@ -88,6 +96,13 @@ public:
     // reason in *error) when the port cannot be had.
     bool start(int port, std::string* error);
     void stop();
+
+    // Work for the serving thread; the frames it adds to out are written.
+    using Task = std::function<void(std::vector<FrameHandler::Out>& out)>;
+    // Runs the task on the serving thread and returns once it has run. False
+    // when it has not begun within limitMillis (the server is stopped or
+    // busy): it then never runs. Never from the serving thread.
+    bool call(Task task, int limitMillis);
     int port() const { return m_listener.port(); }
     int connectionsAccepted() const { return m_accepted; }
     int connectionsOpen() const { return m_open; }
@@ -96,6 +111,17 @@ public:
 
 private:
     using Clock = LoopbackListener::Clock;
+    // Where the clients begin in the poll set: after the listener's own and
+    // the task wake-up.
+    static constexpr size_t kFirstClient = LoopbackListener::kFirstOwn + 1;
+
+    struct PendingCall {
+        enum State { Waiting, Running, Done, Cancelled };
+        Task task;
+        std::mutex mutex;
+        std::condition_variable changed;
+        State state = Waiting;  // guarded by mutex
+    };
 
     struct Client {
         int fd = -1;
@@ -125,6 +151,7 @@ private:
     void flushTouched(Clock::time_point now);
     void closeMarked();
     void closeClient(int id, const char* reason);
+    void runCalls();
     void log(const std::string& line) const;
 
     FrameHandler* m_handler;  // not owned
@@ -140,6 +167,10 @@ private:
     std::vector<int> m_touched;  // clients given output since the last flush
     std::vector<char> m_chunk;
     int m_refused = 0;  // newcomers refused since the last one admitted
+
+    int m_taskWake = -1;  // eventfd: calls are waiting
+    std::mutex m_callMutex;
+    std::deque<std::shared_ptr<PendingCall>> m_calls;  // guarded by m_callMutex
 };
 
 }  // namespace localserver

@@ -38,6 +38,18 @@ enum : uint32_t {
     kGameCfg = 315,
     kNewGameCfg = 317,
     kReadyNotice = 319,
+    kMailCount = 130,
+    kMailContent = 131,
+    kDelMail = 132,
+    kQueryKeepLogin = 312,
+    kGetKeepLogin = 313,
+    kChangeUserInfo = 323,
+    kMyFare = 100001,
+    kRemainFare = 100003,
+    kMyRank = 100020,
+    kTodayStar = 100021,
+    kCoinRank = 100022,
+    kPointRank = 100023,
 };
 
 // Error codes of refused requests.
@@ -69,6 +81,18 @@ const GameProtocol::Command GameProtocol::kCommands[] = {
     {kScenePlayerNum, "players per scene", true, &GameProtocol::onScenePlayerNum},
     {kGameCfg, "game configuration", true, &GameProtocol::onGameCfg},
     {kNewGameCfg, "game configuration v2", true, &GameProtocol::onNewGameCfg},
+    {kMailCount, "mail count", true, &GameProtocol::onMailCount},
+    {kMailContent, "mail list", true, &GameProtocol::onMailList},
+    {kDelMail, "mail deletion", true, &GameProtocol::onDeleteMail},
+    {kQueryKeepLogin, "login streak", true, &GameProtocol::onKeepLoginState},
+    {kGetKeepLogin, "login reward", true, &GameProtocol::onKeepLoginClaim},
+    {kChangeUserInfo, "profile report", true, &GameProtocol::onChangeUserInfo},
+    {kMyFare, "own exchange tickets", true, &GameProtocol::onMyFare},
+    {kRemainFare, "exchange tickets per scene", true, &GameProtocol::onRemainFare},
+    {kMyRank, "own ranks", true, &GameProtocol::onMyRank},
+    {kTodayStar, "today's stars", true, &GameProtocol::onTodayStars},
+    {kCoinRank, "coin ranking", true, &GameProtocol::onCoinRank},
+    {kPointRank, "points ranking", true, &GameProtocol::onPointRank},
 };
 
 GameProtocol::GameProtocol(const ServerData& data, LogFn log, const JunqiTable::Options& game)
@@ -188,6 +212,10 @@ void GameProtocol::endSessionsElsewhere(int connection, int userId, std::vector<
         log("connection " + std::to_string(other) + ": player " + std::to_string(userId) +
             " logged in elsewhere");
     }
+}
+
+void GameProtocol::pushUserInfo(int userId, std::vector<Out>& out) {
+    if (const Player* p = player(userId)) toUser(out, userId, kUserinfo, userInfoBody(*p));
 }
 
 void GameProtocol::toUser(std::vector<Out>& out, int userId, uint32_t cmdId,
@@ -353,6 +381,14 @@ void GameProtocol::onGameCfg(Context& c) {
         type->set_playcoinlower(s.playCoinLower);
         type->set_tipcoin(s.tipCoin);
         type->set_blind(0);
+    }
+    // The login streak's rewards, which the daily claim credits.
+    for (const DayReward& r : m_data.dayRewards()) {
+        gamecfg::DailyAttCfg* day = answer.add_dalist();
+        day->set_attday(r.day);
+        day->set_coins(r.coins);
+        day->set_points(r.points);
+        day->set_fare(r.fare);
     }
     reply(c, kGameCfg, bodyOf(answer));
 }

@@ -18,7 +18,13 @@ namespace localserver {
 // server: login (checked against the players' keys), the own profile, the
 // players per scene, table lists, the two configuration answers, entering and
 // leaving tables, readiness and the Junqi games at the tables (JunqiTable),
-// heartbeats and logout. Each connection is a session; each player's record
+// heartbeats and logout; and what the lobby asks (GameProtocolLobby.cpp):
+// mail (count, list, deletion), the rankings and today's stars, the
+// exchange tickets (own and per scene, with the next release), the login
+// streak and its daily reward, and the profile the client reports. The HTTP
+// services change profiles and credit purchases through changeProfile and
+// creditPurchase; every change of coins or profile is pushed to the player's
+// connections as a user-info answer (102). Each connection is a session; each player's record
 // (coins, games won and lost, the table they sit at) is kept for the life of
 // the server, across reconnections; a player logged in on a second
 // connection is logged out of the first, which is told with the error
@@ -52,6 +58,35 @@ public:
 
     // Players logged in at the moment.
     int loggedIn() const;
+
+    // A profile change the profile service has checked: the fields set are
+    // changed. Answers "" when done, otherwise why it was refused.
+    struct ProfileChange {
+        int userId = 0;
+        bool hasNick = false;
+        std::string nick;
+        bool hasHead = false;
+        int head = 0;
+        bool hasSex = false;
+        int sex = 1;
+    };
+    std::string changeProfile(const ProfileChange& change, std::vector<Out>& out);
+    // A paid order the payment service has checked: its goods' coins are
+    // credited once per order. Answers "" when done (*coin: the coins after),
+    // otherwise why it was refused.
+    struct Purchase {
+        int userId = 0;
+        int goodsId = 0;
+        int count = 0;
+        std::string order;
+    };
+    std::string creditPurchase(const Purchase& purchase, std::vector<Out>& out, int* coin);
+
+    static constexpr size_t kMaxDeletedMails = 100;  // ids in one deletion
+    static constexpr size_t kRankRows = 50;
+    static constexpr size_t kMaxPaidOrders = 100000;
+    static constexpr size_t kMaxNickBytes = 18;
+    static constexpr int kHeads = 20;
 
 private:
     struct TableKey {
@@ -98,6 +133,24 @@ private:
     void onReady(Context& c);
     void onReadyNotice(Context& c);
     void onGameMessage(Context& c);
+    // GameProtocolLobby.cpp:
+    void onMailCount(Context& c);
+    void onMailList(Context& c);
+    void onDeleteMail(Context& c);
+    void onKeepLoginState(Context& c);
+    void onKeepLoginClaim(Context& c);
+    void onMyFare(Context& c);
+    void onRemainFare(Context& c);
+    void onMyRank(Context& c);
+    void onTodayStars(Context& c);
+    void onCoinRank(Context& c);
+    void onPointRank(Context& c);
+    void onChangeUserInfo(Context& c);
+    // Players ordered by a field, best first (ties by user id).
+    std::vector<const Player*> ranked(int Player::*field) const;
+    // The player's record went through a change: every connection of theirs
+    // is sent the profile.
+    void pushUserInfo(int userId, std::vector<Out>& out);
 
     void reply(Context& c, uint32_t cmdId, const std::string& body);
     void replyError(Context& c, int code, const std::string& text);
@@ -129,6 +182,7 @@ private:
     JunqiTable::Options m_gameOptions;
     std::map<TableKey, JunqiTable> m_tables;  // only tables with someone seated
     std::set<uint32_t> m_unserved;       // commands logged as not served
+    std::set<std::string> m_paidOrders;  // orders credited, at most kMaxPaidOrders
     mutable std::mutex m_statsMutex;
     int m_loggedIn = 0;  // guarded by m_statsMutex
 };

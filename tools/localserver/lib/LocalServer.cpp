@@ -21,8 +21,27 @@ bool LocalServer::start(const Options& options, std::string* error) {
     m_protocol = std::make_unique<GameProtocol>(m_data, m_log, options.game);
     m_frames = std::make_unique<FrameServer>(m_protocol.get(), options.frameLimits, m_log);
     if (!m_frames->start(options.gamePort, error)) return false;
-    m_http = std::make_unique<HttpServices>(m_data, m_log, options.httpLimits);
+    RecordDesk* desk = this;
+    m_http = std::make_unique<HttpServices>(m_data, m_log, options.httpLimits, desk);
     return m_http->start(options.httpPort, m_frames->port(), error);
+}
+
+std::string LocalServer::changeProfile(const GameProtocol::ProfileChange& change) {
+    std::string why;
+    bool ran = m_frames->call(
+        [&](std::vector<FrameHandler::Out>& out) { why = m_protocol->changeProfile(change, out); },
+        kDeskMillis);
+    return ran ? why : "the game server did not answer in time";
+}
+
+std::string LocalServer::creditPurchase(const GameProtocol::Purchase& purchase, int* coin) {
+    std::string why;
+    bool ran = m_frames->call(
+        [&](std::vector<FrameHandler::Out>& out) {
+            why = m_protocol->creditPurchase(purchase, out, coin);
+        },
+        kDeskMillis);
+    return ran ? why : "the game server did not answer in time";
 }
 
 void LocalServer::stop() {

@@ -16,8 +16,11 @@ namespace localserver {
 // served name the ports actually taken. The program junqi-localserver and the
 // tests both run this.
 //
+// The HTTP services change the players' records through the game server's
+// thread (RecordDesk), so the records have one owner and need no lock.
+//
 // Threads: start/stop from one thread; each server serves on its own.
-class LocalServer {
+class LocalServer : private RecordDesk {
 public:
     struct Options {
         std::string dataFolder;
@@ -46,6 +49,12 @@ public:
     int loggedIn() const { return m_protocol ? m_protocol->loggedIn() : 0; }
 
 private:
+    // How long an HTTP request waits for the game server's thread.
+    static constexpr int kDeskMillis = 5000;
+
+    std::string changeProfile(const GameProtocol::ProfileChange& change) override;
+    std::string creditPurchase(const GameProtocol::Purchase& purchase, int* coin) override;
+
     std::function<void(const std::string&)> m_log;
     ServerData m_data;
     std::unique_ptr<GameProtocol> m_protocol;

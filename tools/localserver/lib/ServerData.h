@@ -6,6 +6,16 @@
 
 namespace localserver {
 
+// One mail of a player's mailbox.
+struct Mail {
+    int mailId = 0;
+    int typeId = 0;
+    int subTypeId = 0;
+    int time = 0;  // seconds since 1970
+    bool read = false;
+    std::string content;
+};
+
 // A player the local server knows, and what it keeps of them for the
 // session (the life of the server process).
 struct Player {
@@ -21,6 +31,10 @@ struct Player {
     int equal = 0;
     int esc = 0;
     int loginNum = 0;
+    int fare = 0;              // exchange tickets
+    int keepDays = 0;          // days of the login streak claimed so far
+    bool signedToday = false;  // today's login reward is claimed
+    std::vector<Mail> mails;
 };
 
 struct Room {
@@ -37,7 +51,26 @@ struct Scene {
     int playCoinLower = 0;
     int playCoinUpper = 0;
     int tipCoin = 0;
+    // Exchange tickets the scene gives out: how many in all, how many are
+    // left, and the period after which the next ones are released.
+    int fareTotal = 0;
+    int fareRemain = 0;
+    int fareReleaseSeconds = 3600;
     std::vector<Room> rooms;
+};
+
+// The reward of one day of the login streak.
+struct DayReward {
+    int day = 0;
+    int coins = 0;
+    int points = 0;
+    int fare = 0;
+};
+
+// A goods of the shop, as the configuration document offers it.
+struct Goods {
+    int goodsId = 0;
+    int coin = 0;  // coins one of it gives
 };
 
 // The data files of the local server (the folder given on its command line):
@@ -48,10 +81,19 @@ struct Scene {
 //   recommend.json, activities.json, switches.json, items.json, offers.json
 //                    the HTTP answers, served as they are (with the same fills)
 //   heads/           head pictures, served by file name
-// Every file is read whole, once, with a size limit.
+//   mail.json        the players' mailboxes
+//   rewards.json     the login streak's rewards by day and the longest streak
+//   services.json    the signing keys the profile and payment services check
+// The goods and the coins each gives are those of gameconfig.xml. Every file
+// is read whole, once, with a size limit; lists have bounds of their own.
 class ServerData {
 public:
     static constexpr size_t kMaxFileSize = 1 << 20;
+    static constexpr size_t kMaxPlayers = 10000;
+    static constexpr size_t kMaxMailsPerPlayer = 200;
+    static constexpr size_t kMaxMailBytes = 2048;
+    static constexpr size_t kMaxRewardDays = 31;
+    static constexpr size_t kMaxGoods = 200;
 
     // False (with the reason) when a file is missing, too large or malformed.
     bool load(const std::string& folder, std::string* error);
@@ -61,6 +103,12 @@ public:
     int serverId() const { return m_serverId; }
     const std::vector<Player>& players() const { return m_players; }
     const std::vector<Scene>& scenes() const { return m_scenes; }
+    const std::vector<DayReward>& dayRewards() const { return m_dayRewards; }
+    int maxKeep() const { return m_maxKeep; }
+    // The goods of that id; null when the shop has none.
+    const Goods* goods(int goodsId) const;
+    const std::string& profileSignKey() const { return m_profileSignKey; }
+    const std::string& paySignKey() const { return m_paySignKey; }
     // The text of a data file with the fills made; false when it is absent.
     bool document(const std::string& name, int gamePort, int httpPort, std::string* out) const;
 
@@ -70,7 +118,17 @@ private:
     int m_serverId = 1;
     std::vector<Player> m_players;
     std::vector<Scene> m_scenes;
+    std::vector<DayReward> m_dayRewards;
+    int m_maxKeep = 30;
+    std::vector<Goods> m_goods;
+    std::string m_profileSignKey;
+    std::string m_paySignKey;
     std::map<std::string, std::string> m_documents;  // by file name
+
+    bool loadMail(std::string* error);
+    bool loadRewards(std::string* error);
+    bool loadKeys(std::string* error);
+    bool loadGoods(std::string* error);
 };
 
 // Reads a whole file of at most limit bytes.

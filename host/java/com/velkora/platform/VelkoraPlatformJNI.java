@@ -27,6 +27,13 @@ import java.util.Set;
  * thread of the host's own, as a phone's platform SDK does. A purchase text
  * that is not JSON is refused with an IllegalArgumentException.
  *
+ * Purchases end as "payResult" says: "fail" refuses them; "order" proposes
+ * an order (host event 105), which is paid when the game pays it (action 42)
+ * and forgotten when the game cancels it (action 48); "success" pays at once.
+ * A payment tells the payment server "payServer" (PayDesk, signed with
+ * "payKey"), which credits the coins, and the result follows its answer;
+ * with no payment server the host reports every payment as done.
+ *
  * The record of calls is bounded (CallRecord): the host runs in a small heap.
  *
  * The deliver methods let a host shell (or a test) call back into the game
@@ -43,6 +50,7 @@ public final class VelkoraPlatformJNI {
 
     private static final Properties config = defaults();
     private static final CallRecord calls = new CallRecord();
+    private static final PayDesk orders = new PayDesk();
 
     private VelkoraPlatformJNI() {}
 
@@ -63,7 +71,8 @@ public final class VelkoraPlatformJNI {
             "gameVersion", "1", "deviceId", "desktop-0001", "language", "zh_CN",
             "network", "wifi", "carrier", "0", "musicOff", "false", "gameType", "0",
             "searchPath", "", "drawerLocked", "false", "payTypes", "", "moreGameUrl", "",
-            "payResult", "success", "bills", "",
+            "payResult", "success", "bills", "", "payServer", "",
+            "payKey", "velkorapaysignkey20260101",
         };
         for (int i = 0; i < pairs.length; i += 2) p.setProperty(pairs[i], pairs[i + 1]);
         return p;
@@ -130,6 +139,7 @@ public final class VelkoraPlatformJNI {
             config.putAll(defaults());
         }
         calls.clear();
+        orders.clear();
     }
 
     /** The host no longer knows the value: the actions that answer it answer null. */
@@ -209,6 +219,12 @@ public final class VelkoraPlatformJNI {
             case 51:
                 purchase(text);
                 return "";
+            case 42:
+                payOrders(text);
+                return "";
+            case 48:
+                for (String order : text.split(",")) orders.take(order.trim());
+                return "";
             case 43:
                 answerBills(text);
                 return "";
@@ -245,21 +261,45 @@ public final class VelkoraPlatformJNI {
         Object count = order.get("goodscount");
         final int goodsCount = count instanceof Double ? ((Double) count).intValue() : 0;
         final String passfield = String.valueOf(order.getOrDefault("passfield", ""));
+        final PayDesk.Purchase purchase =
+            new PayDesk.Purchase(intOf(goodsId, 0), goodsCount, name, passfield);
         String result = get("payResult");
         if ("fail".equals(result)) {
             onHostThread(() -> onPayBack(0, "payment refused"));
         } else if ("order".equals(result)) {
             final String proposal = MiniJson.object(
-                "order", "order-" + goodsId, "desc", name,
+                "order", orders.open(purchase), "desc", name,
                 "goodsid", intOf(goodsId, 0), "htmlMsg",
                 String.valueOf(order.getOrDefault("goodsdesc", "")));
             onHostThread(() -> onEvent(105, proposal));
         } else {
-            final String done = MiniJson.object(
-                "goodsid", goodsId, "goodscount", goodsCount,
-                "goodsname", name, "passfield", passfield);
-            onHostThread(() -> onPayBack(1, done));
+            final String paid = orders.open(purchase);
+            onHostThread(() -> settle(orders.take(paid), paid));
         }
+    }
+
+    /** Pays the orders of the text (separated by ","); an unknown one fails. */
+    private static void payOrders(String text) {
+        for (String order : text.split(",")) {
+            final String name = order.trim();
+            final PayDesk.Purchase purchase = orders.take(name);
+            if (purchase == null) onHostThread(() -> onPayBack(0, "no such order: " + name));
+            else onHostThread(() -> settle(purchase, name));
+        }
+    }
+
+    /** On a host thread: the payment server is told, and the game the result. */
+    private static void settle(PayDesk.Purchase purchase, String order) {
+        String server = get("payServer");
+        String refusal = server == null || server.isEmpty()
+            ? null : PayDesk.notify(server, get("payKey"), get("userId"), order, purchase);
+        if (refusal != null) {
+            onPayBack(0, "payment refused: " + refusal);
+            return;
+        }
+        onPayBack(1, MiniJson.object(
+            "goodsid", String.valueOf(purchase.goodsId), "goodscount", purchase.count,
+            "goodsname", purchase.name, "passfield", purchase.passfield));
     }
 
     /** Answers the prices asked for (action 43) with the money the host charges. */
