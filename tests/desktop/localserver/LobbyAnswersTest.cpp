@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -203,23 +204,59 @@ TEST_F(LobbyAnswersTest, TheLoginRewardIsClaimedOnceADayAndCreditsTheDaysCoins) 
     EXPECT_EQ(ask<tutorial::Ans_GetDailyAttStatus>(*rival, 312, status).canget(), 0);
 }
 
-TEST_F(LobbyAnswersTest, EachScenesTicketsComeWithTheNextReleaseAtTheEndOfItsPeriod) {
+// The server's wall clock set by the test: 2025-12-29 09:20:00 UTC.
+class LobbyDaysTest : public LobbyAnswersTest {
+protected:
+    static constexpr long long kNow = 1767000000;
+    void SetUp() override {
+        localserver::LocalServer::Options options;
+        options.wallClock = [this] { return m_seconds.load(); };
+        startServer(options);
+    }
+    std::atomic<long long> m_seconds{kNow};
+};
+
+TEST_F(LobbyDaysTest, EachScenesTicketsComeWithTheNextReleaseAtTheEndOfItsPeriod) {
     auto client = loggedIn();
     tutorial::Req_SearchGameRemainFare request;
     request.set_gameid(1001);
-    long long before = std::time(nullptr);
     auto answer = ask<tutorial::Ans_SearchGameRemainFare>(*client, 100003, request);
     ASSERT_EQ(answer.list_size(), 2);
     const auto& beginners = answer.list(0);
     EXPECT_EQ(beginners.sceneid(), 1);
     EXPECT_EQ(beginners.remain(), 40);
     EXPECT_EQ(beginners.total(), 100);
-    EXPECT_EQ(beginners.nexttime() % 3600, 0);
-    EXPECT_GT(beginners.nexttime(), before);
-    EXPECT_LE(beginners.nexttime(), before + 3600 + 1);
+    EXPECT_EQ(beginners.nexttime(), 1767002400);  // 10:00, the end of the hour
     EXPECT_EQ(answer.list(1).sceneid(), 2);
     EXPECT_EQ(answer.list(1).remain(), -1);
-    EXPECT_EQ(answer.list(1).nexttime() % 7200, 0);
+    EXPECT_EQ(answer.list(1).nexttime(), 1767002400);  // the end of the two hours from 08:00
+    m_seconds = 1767002400;
+    answer = ask<tutorial::Ans_SearchGameRemainFare>(*client, 100003, request);
+    EXPECT_EQ(answer.list(0).nexttime(), 1767006000);
+}
+
+// The next UTC day offers the next day's reward, also to a player who had
+// claimed when the server started.
+TEST_F(LobbyDaysTest, TheNextDayOffersTheNextReward) {
+    auto player = loggedIn();
+    auto rival = loggedIn(kRival);
+    tutorial::Req_GetDailyAttStatus status;
+    status.set_gameid(1001);
+    tutorial::Req_DoDailyAtt claim;
+    claim.set_gameid(1001);
+    EXPECT_EQ(ask<tutorial::Ans_DoDailyAtt>(*player, 313, claim).coins(), 300);
+    EXPECT_EQ(ask<tutorial::Ans_GetDailyAttStatus>(*player, 312, status).time(), kNow);
+    m_seconds = kNow + 4 * 60 * 60;  // 13:20, the same day
+    EXPECT_EQ(ask<tutorial::Ans_GetDailyAttStatus>(*player, 312, status).canget(), 0);
+    EXPECT_EQ(ask<tutorial::Ans_GetDailyAttStatus>(*rival, 312, status).canget(), 0);
+
+    m_seconds = kNow + 86400;
+    auto state = ask<tutorial::Ans_GetDailyAttStatus>(*player, 312, status);
+    EXPECT_EQ(state.canget(), 1);
+    EXPECT_EQ(state.curkeep(), 3);
+    EXPECT_EQ(ask<tutorial::Ans_DoDailyAtt>(*player, 313, claim).coins(), 400);
+    EXPECT_EQ(ask<tutorial::Ans_GetDailyAttStatus>(*rival, 312, status).canget(), 1);
+    EXPECT_EQ(ask<tutorial::Ans_DoDailyAtt>(*rival, 313, claim).coins(), 800);  // day 6
 }
 
 // The rankings are those of the records as they are now: coins bought move

@@ -95,9 +95,17 @@ const GameProtocol::Command GameProtocol::kCommands[] = {
     {kPointRank, "points ranking", true, &GameProtocol::onPointRank},
 };
 
-GameProtocol::GameProtocol(const ServerData& data, LogFn log, const JunqiTable::Options& game)
-    : m_data(data), m_log(std::move(log)), m_gameOptions(game) {
-    for (const Player& p : data.players()) m_players[p.userId] = p;
+GameProtocol::GameProtocol(const ServerData& data, LogFn log, const JunqiTable::Options& game,
+                           WallClock clock)
+    : m_data(data), m_clock(std::move(clock)), m_log(std::move(log)), m_gameOptions(game) {
+    for (const Player& p : data.players()) {
+        Player& kept = m_players[p.userId] = p;
+        if (p.signedToday) kept.signedDay = today();
+    }
+}
+
+long long GameProtocol::wallSeconds() const {
+    return m_clock ? m_clock() : static_cast<long long>(std::time(nullptr));
 }
 
 void GameProtocol::log(const std::string& line) const {

@@ -44,10 +44,13 @@ namespace localserver {
 class GameProtocol : public FrameHandler {
 public:
     using LogFn = std::function<void(const std::string& line)>;
+    // Seconds since 1970: the login reward's days, the tickets' release times.
+    using WallClock = std::function<long long()>;
 
-    // data not owned, outlives this
+    // data not owned, outlives this; clock empty: the system's.
     GameProtocol(const ServerData& data, LogFn log,
-                 const JunqiTable::Options& game = JunqiTable::Options());
+                 const JunqiTable::Options& game = JunqiTable::Options(),
+                 WallClock clock = nullptr);
 
     void onOpen(int connection) override;
     void onFrame(int connection, const LocalFrame& frame, std::vector<Out>& out) override;
@@ -174,8 +177,11 @@ private:
     Player* player(int userId);
     const Scene* scene(int senceId) const;
     void log(const std::string& line) const;
+    long long wallSeconds() const;
+    long long today() const { return wallSeconds() / 86400; }
 
     const ServerData& m_data;  // not owned
+    WallClock m_clock;
     LogFn m_log;
     std::map<int, Player> m_players;     // by user id, the session's records
     std::map<int, Session> m_sessions;   // by connection

@@ -30,10 +30,6 @@ enum : int {
     kTooManyMails = 3,
 };
 
-int32_t now() {
-    return static_cast<int32_t>(std::time(nullptr));
-}
-
 // Coins and tickets stay within what the protocol's int32 carries.
 void add(int& value, long long amount) {
     value = static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX));
@@ -157,17 +153,19 @@ void GameProtocol::onKeepLoginState(Context& c) {
     const Player* p = player(c.session.userId);
     tutorial::Ans_GetDailyAttStatus answer;
     answer.set_gameid(m_data.gameId());
-    answer.set_att(p->signedToday ? 1 : 0);
+    bool signedToday = p->signedDay == today();
+    answer.set_att(signedToday ? 1 : 0);
     answer.set_curkeep(p->keepDays);
     answer.set_maxkeep(m_data.maxKeep());
-    answer.set_time(now());
-    answer.set_canget(p->signedToday ? 0 : 1);
+    answer.set_time(static_cast<int32_t>(std::min<long long>(wallSeconds(), INT_MAX)));
+    answer.set_canget(signedToday ? 0 : 1);
     answer.set_reserve(0);
     reply(c, c.request.cmdId, answer.SerializePartialAsString());
 }
 
 // Today's reward is that of the next day of the streak (the last day's from
-// there on); the streak stops growing at its longest.
+// there on); the streak stops growing at its longest. A day is a UTC day of
+// the server's clock: the next one offers the next reward.
 void GameProtocol::onKeepLoginClaim(Context& c) {
     tutorial::Req_DoDailyAtt request;
     if (!request.ParseFromString(c.request.body)) {
@@ -175,7 +173,7 @@ void GameProtocol::onKeepLoginClaim(Context& c) {
         return;
     }
     Player* p = player(c.session.userId);
-    if (p->signedToday) {
+    if (p->signedDay == today()) {
         replyError(c, kClaimedAlready, "today's login reward is claimed already");
         return;
     }
@@ -183,7 +181,7 @@ void GameProtocol::onKeepLoginClaim(Context& c) {
     int day = std::min(p->keepDays + 1, m_data.maxKeep());
     const DayReward& reward = rewards[std::min<size_t>(day, rewards.size()) - 1];
     p->keepDays = day;
-    p->signedToday = true;
+    p->signedDay = today();
     add(p->coin, reward.coins);
     add(p->points, reward.points);
     add(p->fare, reward.fare);
@@ -220,7 +218,7 @@ void GameProtocol::onRemainFare(Context& c) {
     }
     tutorial::Ans_SearchGameRemainFare answer;
     answer.set_gameid(m_data.gameId());
-    long long t = now();
+    long long t = wallSeconds();
     for (const Scene& s : m_data.scenes()) {
         tutorial::GameRemainFare* row = answer.add_list();
         row->set_sceneid(s.senceId);

@@ -18,7 +18,7 @@ bool LocalServer::start(const Options& options, std::string* error) {
         sink(line);
     };
     if (!m_data.load(options.dataFolder, error)) return false;
-    m_protocol = std::make_unique<GameProtocol>(m_data, m_log, options.game);
+    m_protocol = std::make_unique<GameProtocol>(m_data, m_log, options.game, options.wallClock);
     m_frames = std::make_unique<FrameServer>(m_protocol.get(), options.frameLimits, m_log);
     if (!m_frames->start(options.gamePort, error)) return false;
     RecordDesk* desk = this;

@@ -29,6 +29,7 @@ public:
         FrameLimits frameLimits;
         HttpLimits httpLimits;
         JunqiTable::Options game;                          // the games' clocks and time-out limit
+        GameProtocol::WallClock wallClock;                 // empty: the system's
         std::function<void(const std::string& line)> log;  // may be empty
     };
 

@@ -33,7 +33,8 @@ struct Player {
     int loginNum = 0;
     int fare = 0;              // exchange tickets
     int keepDays = 0;          // days of the login streak claimed so far
-    bool signedToday = false;  // today's login reward is claimed
+    bool signedToday = false;  // in the data: today's login reward is claimed
+    long long signedDay = -1;  // the day (UTC, since 1970) of the last claim
     std::vector<Mail> mails;
 };
 
