@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "CFile.h"
 #include "CGameLogic.h"
+#include "CommonDlg.h"
 #include "Chess.h"
 #include "GameLayer.h"
 #include "InputSimulator.h"
@@ -293,6 +294,30 @@ TEST_F(PlayBackLayerTest, RowsPlayAndDeleteTheirRecords) {
     EXPECT_EQ(viewer->getMaxStep(), 13);
     ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnOnBack"));
     EXPECT_TRUE(viewer->isRecordPage());
+}
+
+TEST_F(PlayBackLayerTest, ClearingEveryReplayAsksFirst) {
+    sample();
+    PlayBackLayer* viewer = open();
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnClear"));
+    CommonDlg* dialog = nullptr;
+    for (engine::Node* child : viewer->getChildren())
+        if (auto* d = dynamic_cast<CommonDlg*>(child)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getZOrder(), 260);
+    EXPECT_EQ(dialog->getMessage(), "Delete all replays?");
+    EXPECT_EQ(PlayBack::getInstance()->records().size(), 1u);
+
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnOK"));
+    step();
+    EXPECT_TRUE(PlayBack::getInstance()->records().empty());
+    EXPECT_TRUE(viewer->getListView()->getItems().empty());
+    EXPECT_TRUE(CFile::getInstance()->getFiles(PlayBack::folder()).empty());
+
+    // Nothing left: no question.
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnClear"));
+    for (engine::Node* child : viewer->getChildren())
+        EXPECT_EQ(dynamic_cast<CommonDlg*>(child), nullptr);
 }
 
 TEST_F(PlayBackLayerTest, TheGameScreenReplaysTheGameJustPlayed) {
