@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "Button.h"
 #include "CFile.h"
 #include "CGameLogic.h"
 #include "CommonDlg.h"
@@ -199,6 +200,26 @@ TEST_F(PlayBackLayerTest, AnEngineerMovesAlongTheRailwayPath) {
     EXPECT_EQ(viewer->getChessAt(0, 1), nullptr);
     EXPECT_EQ(engineer->getPos(), PlayBackLayer::cellCentre(4, 1));
     EXPECT_EQ(viewer->getShownChess(2, 1).id, 6);
+}
+
+TEST_F(PlayBackLayerTest, BackDuringAMoveStopsThePieceWithoutItsOutcome) {
+    const std::string name = record("2014-12-05 20:31:07", {{0, 1, 2}, {2, 1, 6}, {1, 11, 1}},
+                                    {{0, 1, "1", 0, 1, 4, 1}, {1, 1, "2", 0, 1, 4, 1}});
+    PlayBackLayer* viewer = open();
+    viewer->playAuto(name);
+    ASSERT_TRUE(stepFor([&] { return viewer->getArrows()->isVisible(); }, 3));
+    Chess* engineer = viewer->getChessAt(0, 1);
+    ASSERT_NE(engineer, nullptr);
+    step();
+    step();
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnOnBack"));
+    EXPECT_TRUE(viewer->isRecordPage());
+    EXPECT_TRUE(viewer->isEnded());
+    stepSeconds(3);
+    EXPECT_EQ(viewer->getChessAt(0, 1), engineer);
+    EXPECT_EQ(viewer->getChessAt(4, 1), nullptr);
+    EXPECT_NE(engineer->getPos(), PlayBackLayer::cellCentre(4, 1));
+    EXPECT_EQ(engineer->getButton()->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(PlayBackLayerTest, PauseStepsAndJumps) {
