@@ -398,7 +398,10 @@ void PlayBackLayer::moveChess() {
     const MoveNode* a = m_pCurrAction;
     if (string2int(a->result) == 0) return;
     const MovePoint from{a->startX, a->startY}, to{a->endX, a->endY};
-    Chess* piece = m_board[from.x][from.y];
+    // The store lets no move off the board in; a record made otherwise is
+    // treated as a move without its piece.
+    const bool endOnBoard = to.x >= 0 && to.x < kBoardWidth && to.y >= 0 && to.y < kBoardHeight;
+    Chess* piece = endOnBoard ? getChessAt(from.x, from.y) : nullptr;
     if (!piece) {
         engine::log("move chess error: no piece at %d,%d", from.x, from.y);
         if (!m_bJumping) {
