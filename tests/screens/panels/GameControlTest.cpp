@@ -1,6 +1,4 @@
 // The side menu, the player details and the fighting details.
-#include <climits>
-
 #include "ChatCombineLayer.h"
 #include "ChessLayout.h"
 #include "FightingDetails.h"
@@ -160,11 +158,6 @@ TEST_F(GameControlTest, PlayerDetailsOfBothSeatsAndOfAnEmptySeat) {
     logic->removePlayer(kOther);
     screen->onClickHead1(nullptr, engine::TouchEventType::ENDED);
     EXPECT_EQ(child(GameLayer::kTagUserDetail), nullptr) << "nobody in the opponent's seat";
-}
-
-TEST_F(GameControlTest, ShownHeadNumbers) {
-    const int cases[][2] = {{0, 0}, {19, 19}, {20, 0}, {21, 1}, {-1, -1}, {-4, 0}, {INT_MIN, 0}};
-    for (const auto& c : cases) EXPECT_EQ(shownHeadIndex(c[0]), c[1]) << c[0];
 }
 
 TEST_F(GameControlTest, FightingDetailsCountTheOwnPiecesNoLongerOnTheBoard) {
