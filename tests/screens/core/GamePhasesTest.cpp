@@ -121,6 +121,30 @@ TEST_F(GamePhasesTest, TwoTapsSwapOwnPiecesUnderThePlacementRules) {
     EXPECT_FALSE(s->isSelected());
 }
 
+TEST_F(GamePhasesTest, ThePickerLeavesAPendingSelectionForTheSecondTap) {
+    enterTable();
+    startGame();
+    GameLayer* s = screen();
+    s->onClearPlacement(nullptr, engine::TouchEventType::ENDED);
+    s->onGameChessSettingCallBack(0, 0, CHESS_GONGBING, CHESS_COLOR_RED);
+    s->onGameChessSettingCallBack(4, 0, CHESS_PAIZHANG, CHESS_COLOR_RED);
+    tapCell(0, 0);
+    ASSERT_TRUE(s->isSelected());
+    tapCell(2, 5);
+    GameChessSetting* picker = s->getChessSetting();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(s->isSelected());
+    engine::InputSimulator::touchAt(picker->getSlotPosition(0));
+    stepSeconds(0.3f);
+    EXPECT_EQ(s->getChessSetting(), nullptr);
+    EXPECT_EQ(cell(2, 5).state, CELL_FACE_UP);
+    EXPECT_TRUE(s->isSelected());
+    tapCell(4, 0);
+    EXPECT_FALSE(s->isSelected());
+    EXPECT_EQ(cell(0, 0).code, CHESS_PAIZHANG);
+    EXPECT_EQ(cell(4, 0).code, CHESS_GONGBING);
+}
+
 TEST_F(GamePhasesTest, TheFinishedPlacementGoesOutAsTwentyFivePiecesInServerCells) {
     enterTable();
     startGame();
