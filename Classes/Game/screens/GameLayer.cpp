@@ -306,6 +306,7 @@ void GameLayer::setGameState(int state, bool animate, int seconds) {
             m_pSearch->setVisible(false);
         m_pSearch->setTouchEnabled(false);
     }
+    unschedule(engine::scheduleSelector(&GameLayer::updatePlayTime));
     schedule(engine::scheduleSelector(&GameLayer::updatePlayTime), 1.0f);
     if (state == 1) {
         m_bPlacementLocked = false;
