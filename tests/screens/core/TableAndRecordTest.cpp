@@ -50,5 +50,36 @@ TEST_F(TableAndRecordTest, UserInfoEventsRefreshTheOwnRecordOnlyWhileItExists) {
     EXPECT_EQ(logic()->playerCount(), 0u) << "no record is made up";
 }
 
+// A swipe on the screen opens the side menu when, 0.1 s after the finger
+// went down, it has moved more than 30 px to the right and more across than
+// up or down.
+TEST_F(TableAndRecordTest, ASwipeToTheRightOpensTheSideMenu) {
+    enterTable();
+    startGame();
+    ASSERT_TRUE(stepUntil([&] { return !screen()->getSearch()->isVisible(); }));
+    struct Case {
+        const char* what;
+        float dx, dy;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"31 px right", 31, 0, true},
+        {"30 px right", 30, 0, false},
+        {"leftwards", -60, 0, false},
+        {"mostly up", 40, 50, false},
+    };
+    for (const Case& c : cases) {
+        const engine::Point start(300, 480);
+        engine::InputSimulator::touchBegan(start);
+        engine::InputSimulator::touchMoved(engine::Point(start.x + c.dx, start.y + c.dy));
+        stepSeconds(0.15f);
+        engine::InputSimulator::touchEnded(engine::Point(start.x + c.dx, start.y + c.dy));
+        step();
+        EXPECT_EQ(screen()->getChildByTag(GameLayer::kTagControl) != nullptr, c.opens) << c.what;
+        screen()->showControl(false);
+        stepSeconds(0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace screens_testing
