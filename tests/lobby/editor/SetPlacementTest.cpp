@@ -278,4 +278,21 @@ TEST_F(SetPlacementTest, ADamagedSlotIsListedButNotShown) {
     EXPECT_EQ(codeAt(0, 0), 6);
 }
 
+TEST_F(SetPlacementTest, NoTouchReachesTheLobbyBeneath) {
+    auto* quickStart = engine::findWidget<engine::Button>(runningScreen(), "m_btnQuickStart");
+    ASSERT_NE(quickStart, nullptr);
+    // A point over the lobby's quick-start button, between two rows of pieces.
+    const engine::Point over(288, 510);
+    auto pressed = [&] {
+        InputSimulator::touchBegan(over);
+        bool heard = quickStart->isHighlighted();
+        InputSimulator::touchCancelled();
+        return heard;
+    };
+    open();
+    EXPECT_FALSE(pressed());
+    runningScreen()->removeChildByTag(SetPlacement::kTag, true);
+    EXPECT_TRUE(pressed()) << "the button is there";
+}
+
 }  // namespace
