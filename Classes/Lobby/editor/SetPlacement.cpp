@@ -122,7 +122,7 @@ void SetPlacement::initData() {
     std::vector<std::string> systemTexts = codeTexts(system);
     m_placements.clear();
     m_placements.push_back(creatPlacement(PlacementStore::systemName(), "", 0, systemTexts));
-    if (flags.empty()) {
+    if (!PlacementStore::hasFlags()) {
         // First use: slot 1 starts as a copy of the system placement.
         std::string name = placeRecordName(2);
         PlacementStore::writeList(PlacementStore::kStructKey, {"1"});

@@ -133,6 +133,10 @@ TEST_F(SetPlacementTest, ExchangesFollowThePlacementRules) {
     open();
     pickRow(1);
     ASSERT_EQ(editor()->getCurrent().index, 1);
+    EXPECT_TRUE(editor()->getCurrentRow()->getButton()->isHighlighted()) << "the current row";
+    EXPECT_FLOAT_EQ(editor()->getCurrentRow()->getButton()->getScaleX(), 1.0f);
+    auto* system = dynamic_cast<PlacementItem*>(editor()->getListView()->getItem(0));
+    EXPECT_FALSE(system->getButton()->isHighlighted());
     for (const SwapCase& c : cases) {
         int a = codeAt(c.col1, c.row1), b = codeAt(c.col2, c.row2);
         size_t before = noticeCount();
@@ -250,6 +254,17 @@ TEST_F(SetPlacementTest, TheDefaultIsMarkedAndTheGameScreenAppliesIt) {
     auto* game = dynamic_cast<GameLayer*>(runningScreen());
     game->setGameState(1, false);
     for (int n = 0; n < 30; ++n) EXPECT_EQ(game->getBoard()[n / 6][n % 6].code, edited[n]) << n;
+}
+
+TEST_F(SetPlacementTest, AStoreThatDoesNotReadBackIsNotOverwritten) {
+    std::string flags;
+    for (size_t i = 0; i <= PlacementStore::kMaxEntries; ++i) flags += "0 | ";
+    store(PlacementStore::kStructKey, flags);
+    store(PlacementStore::kNameKey, "aa | ");
+    open();
+    EXPECT_EQ(editor()->getPlacements().size(), 1u) << "the system placement only";
+    EXPECT_EQ(stored(PlacementStore::kStructKey), flags);
+    EXPECT_EQ(stored(PlacementStore::kNameKey), "aa | ");
 }
 
 TEST_F(SetPlacementTest, TheDefaultRowIsFoundByItsListPosition) {
