@@ -21,6 +21,9 @@ namespace {
 
 const char* const kLayoutFile = "Hall/LobbyLayer/SetPlacement.ExportJson";
 const int kClickSound = 500;
+const int kListPriority = -152;
+const int kWidgetPriority = -151;
+const int kViewPriority = -150;
 const int kDialogZ = 260;
 const int kPieceZ = 151;
 const float kPieceScale = 1.2f;
@@ -76,7 +79,17 @@ bool SetPlacement::init() {
     } else {
         engine::log("popup layout missing: %s", kLayoutFile);
     }
+    // A full screen over the lobby: its own widgets first, then the editor
+    // itself takes every other touch, so none reaches what lies beneath.
+    if (m_pListView) m_pListView->setTouchPriority(kListPriority);
+    getUILayer()->setTouchPriority(kWidgetPriority);
+    setTouchPriority(kViewPriority);
     initData();
+    return true;
+}
+
+bool SetPlacement::onTouchBegan(engine::Touch* touch) {
+    BaseView::onTouchBegan(touch);
     return true;
 }
 
@@ -109,7 +122,7 @@ void SetPlacement::initData() {
     std::vector<std::string> systemTexts = codeTexts(system);
     m_placements.clear();
     m_placements.push_back(creatPlacement(PlacementStore::systemName(), "", 0, systemTexts));
-    if (flags.empty()) {
+    if (!PlacementStore::hasFlags()) {
         // First use: slot 1 starts as a copy of the system placement.
         std::string name = placeRecordName(2);
         PlacementStore::writeList(PlacementStore::kStructKey, {"1"});

@@ -29,6 +29,7 @@ public:
 
     static SetPlacement* create();
     bool init() override;
+    bool onTouchBegan(engine::Touch* touch) override;
 
     void initData();
     // One placement from a pieces list (entry n: column n / 6, row n % 6,

@@ -133,6 +133,10 @@ TEST_F(SetPlacementTest, ExchangesFollowThePlacementRules) {
     open();
     pickRow(1);
     ASSERT_EQ(editor()->getCurrent().index, 1);
+    EXPECT_TRUE(editor()->getCurrentRow()->getButton()->isHighlighted()) << "the current row";
+    EXPECT_FLOAT_EQ(editor()->getCurrentRow()->getButton()->getScaleX(), 1.0f);
+    auto* system = dynamic_cast<PlacementItem*>(editor()->getListView()->getItem(0));
+    EXPECT_FALSE(system->getButton()->isHighlighted());
     for (const SwapCase& c : cases) {
         int a = codeAt(c.col1, c.row1), b = codeAt(c.col2, c.row2);
         size_t before = noticeCount();
@@ -252,6 +256,17 @@ TEST_F(SetPlacementTest, TheDefaultIsMarkedAndTheGameScreenAppliesIt) {
     for (int n = 0; n < 30; ++n) EXPECT_EQ(game->getBoard()[n / 6][n % 6].code, edited[n]) << n;
 }
 
+TEST_F(SetPlacementTest, AStoreThatDoesNotReadBackIsNotOverwritten) {
+    std::string flags;
+    for (size_t i = 0; i <= PlacementStore::kMaxEntries; ++i) flags += "0 | ";
+    store(PlacementStore::kStructKey, flags);
+    store(PlacementStore::kNameKey, "aa | ");
+    open();
+    EXPECT_EQ(editor()->getPlacements().size(), 1u) << "the system placement only";
+    EXPECT_EQ(stored(PlacementStore::kStructKey), flags);
+    EXPECT_EQ(stored(PlacementStore::kNameKey), "aa | ");
+}
+
 TEST_F(SetPlacementTest, TheDefaultRowIsFoundByItsListPosition) {
     // Slot 1 deleted: the default, slot 2, is the second row of the list.
     store(PlacementStore::kStructKey, "0 | 1 | ");
@@ -276,6 +291,23 @@ TEST_F(SetPlacementTest, ADamagedSlotIsListedButNotShown) {
     EXPECT_EQ(lastNotice(), g_pLangUtil->getStr("PLACEMENT_USER_ERROR"));
     EXPECT_EQ(editor()->getCurrent().index, 0) << "the board keeps the shown placement";
     EXPECT_EQ(codeAt(0, 0), 6);
+}
+
+TEST_F(SetPlacementTest, NoTouchReachesTheLobbyBeneath) {
+    auto* quickStart = engine::findWidget<engine::Button>(runningScreen(), "m_btnQuickStart");
+    ASSERT_NE(quickStart, nullptr);
+    // A point over the lobby's quick-start button, between two rows of pieces.
+    const engine::Point over(288, 510);
+    auto pressed = [&] {
+        InputSimulator::touchBegan(over);
+        bool heard = quickStart->isHighlighted();
+        InputSimulator::touchCancelled();
+        return heard;
+    };
+    open();
+    EXPECT_FALSE(pressed());
+    runningScreen()->removeChildByTag(SetPlacement::kTag, true);
+    EXPECT_TRUE(pressed()) << "the button is there";
 }
 
 }  // namespace
