@@ -2,11 +2,10 @@
 
 #include "Button.h"
 #include "GameSDK.h"
-#include "GameSoundEff.h"
 #include "GlobalValue.h"
 #include "LobbyMailItem.h"
-#include "PopupCreate.h"
-#include "TableViewCell.h"
+#include "PopupHelpers.h"
+#include "PopupList.h"
 #include "Text.h"
 
 namespace {
@@ -14,14 +13,8 @@ namespace {
 const char* const kLayoutFile = "Hall/LobbyLayer/LobbyMail.ExportJson";
 constexpr int kTouchPriority = -205;
 constexpr int kListTouchPriority = -206;
-constexpr int kRowTag = 110;
-constexpr int kListZ = 10;
 constexpr int kEventMailList = 202;
-constexpr int kClickSound = 500;
-const engine::Size kCellSize(490, 130);
-const engine::Size kListSize(520, 640);
 const engine::Point kListPosition(30, 135);
-const engine::Point kRowPosition(260, 65);
 
 }  // namespace
 
@@ -38,14 +31,7 @@ bool LobbyMail::init() {
     if (auto* close = widgetAs<engine::Button>("m_btnClose"))
         close->addTouchEventListener(this, engine::touchEventSelector(&LobbyMail::onClickClose));
 
-    m_pTableView = engine::TableView::create(this, kListSize);
-    m_pTableView->setDelegate(this);
-    m_pTableView->setAnchorPoint(engine::Point::ZERO);
-    m_pTableView->setPosition(kListPosition);
-    m_pTableView->setDirection(engine::ScrollDirection::VERTICAL);
-    m_pTableView->setVerticalFillOrder(engine::VerticalFillOrder::TOP_DOWN);
-    m_pTableView->setTouchPriority(kListTouchPriority);
-    addChild(m_pTableView, kListZ);
+    m_pTableView = addPopupList(this, this, this, kListPosition, kListTouchPriority);
     updateMails();
     return true;
 }
@@ -56,7 +42,7 @@ void LobbyMail::onGameEvent(int, int eventId, void*) {
 
 void LobbyMail::updateMails() {
     m_pTableView->reloadData();
-    if (m_pLabTips) m_pLabTips->setVisible(g_lobby.getMailCount() <= 0);
+    setShown(m_pLabTips, g_lobby.getMailCount() <= 0);
 }
 
 unsigned LobbyMail::numberOfCellsInTableView(engine::TableView*) {
@@ -65,19 +51,12 @@ unsigned LobbyMail::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::Size LobbyMail::cellSizeForTable(engine::TableView*) {
-    return kCellSize;
+    return kPopupRowSize;
 }
 
 engine::TableViewCell* LobbyMail::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::TableViewCell::create();
-        if (LobbyMailItem* row = LobbyMailItem::create()) {
-            row->setPosition(kRowPosition);
-            cell->addChild(row, 0, kRowTag);
-        }
-    }
-    auto* row = dynamic_cast<LobbyMailItem*>(cell->getChildByTag(kRowTag));
+    LobbyMailItem* row = nullptr;
+    engine::TableViewCell* cell = popupRowCell(table, &row);
     if (row && idx < m_mails.Mail.size()) {
         const GameMail& mail = m_mails.Mail[idx];
         row->setDelCallBack(this, engine::callfuncNSelector(&LobbyMail::onDeleteCallBack));
@@ -96,7 +75,7 @@ void LobbyMail::onDeleteCallBack(engine::Node* row) {
 
 void LobbyMail::onClickClose(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     close();
 }
 

@@ -1,8 +1,7 @@
 #include "LobbyMailItem.h"
 
 #include "Button.h"
-#include "GameSoundEff.h"
-#include "PopupCreate.h"
+#include "PopupHelpers.h"
 #include "Text.h"
 #include "Utils.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 const char* const kLayoutFile = "Hall/LobbyLayer/LobbyMailItem.ExportJson";
 constexpr int kTouchPriority = -206;
-constexpr int kClickSound = 500;
 
 }  // namespace
 
@@ -36,8 +34,8 @@ void LobbyMailItem::setDelCallBack(engine::Ref* target, engine::SEL_CallFuncN ca
 
 void LobbyMailItem::initMailCell(int mailId, int, int time, const std::string& content) {
     m_nMailId = mailId;
-    if (m_pLabTime) m_pLabTime->setText(getDate(time));
-    if (m_pLabDes) m_pLabDes->setText(content);
+    setLabel(m_pLabTime, getDate(time));
+    setLabel(m_pLabDes, content);
 }
 
 std::string LobbyMailItem::getDate(int time) {
@@ -50,6 +48,6 @@ std::string LobbyMailItem::getDate(int time) {
 
 void LobbyMailItem::onClickDel(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     if (m_pDelTarget && m_pDelCallBack) (m_pDelTarget->*m_pDelCallBack)(this);
 }
