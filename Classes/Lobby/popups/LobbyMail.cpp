@@ -28,8 +28,7 @@ bool LobbyMail::init() {
     loadLayout(kLayoutFile);
     setBackground(widget("m_sptBG"));
     m_pLabTips = widgetAs<engine::Text>("m_labTips");
-    if (auto* close = widgetAs<engine::Button>("m_btnClose"))
-        close->addTouchEventListener(this, engine::touchEventSelector(&LobbyMail::onClickClose));
+    attachButtons(this, {{"m_btnClose", &LobbyMail::onClickClose}});
 
     m_pTableView = addPopupList(this, this, this, kListPosition, kListTouchPriority);
     updateMails();
@@ -67,10 +66,10 @@ engine::TableViewCell* LobbyMail::tableCellAtIndex(engine::TableView* table, uns
 
 void LobbyMail::onDeleteCallBack(engine::Node* row) {
     auto* item = dynamic_cast<LobbyMailItem*>(row);
-    GameSDK* sdk = g_lobby.getGameSDK();
-    if (!item || !sdk) return;
+    IGameManager* manager = gameManager();
+    if (!item || !manager) return;
     int mailId = item->getMailId();
-    sdk->getGameManager()->reqDelMail(&mailId, 1);
+    manager->reqDelMail(&mailId, 1);
 }
 
 void LobbyMail::onClickClose(engine::Ref*, engine::TouchEventType type) {

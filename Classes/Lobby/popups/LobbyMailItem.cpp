@@ -22,8 +22,7 @@ bool LobbyMailItem::init() {
     loadLayout(kLayoutFile);
     m_pLabTime = widgetAs<engine::Text>("m_labTime");
     m_pLabDes = widgetAs<engine::Text>("m_labDes");
-    if (auto* del = widgetAs<engine::Button>("m_btnDel"))
-        del->addTouchEventListener(this, engine::touchEventSelector(&LobbyMailItem::onClickDel));
+    attachButtons(this, {{"m_btnDel", &LobbyMailItem::onClickDel}});
     return true;
 }
 

@@ -27,11 +27,6 @@ const TabButton kTabButtons[] = {
     {"m_btnRankMRZX", LobbyRank::kTabStars},
 };
 
-IGameManager* manager() {
-    GameSDK* sdk = g_lobby.getGameSDK();
-    return sdk ? sdk->getGameManager() : nullptr;
-}
-
 }  // namespace
 
 LobbyRank* LobbyRank::create() {
@@ -51,15 +46,12 @@ bool LobbyRank::init() {
     m_pLabMyPoints = widgetAs<engine::Text>("m_labMyPoints");
     m_pLabTopYXD = widget("m_labTopYXD");
     m_pLabTopDHQ = widget("m_labTopDHQ");
-    if (auto* close = widgetAs<engine::Button>("m_btnClose"))
-        close->addTouchEventListener(this, engine::touchEventSelector(&LobbyRank::onClickClose));
-    for (const TabButton& tab : kTabButtons)
-        if (auto* button = widgetAs<engine::Button>(tab.name))
-            button->addTouchEventListener(this, engine::touchEventSelector(&LobbyRank::onClickTab));
+    attachButtons(this, {{"m_btnClose", &LobbyRank::onClickClose}});
+    for (const TabButton& tab : kTabButtons) attachButtons(this, {{tab.name, &LobbyRank::onClickTab}});
 
     m_pStarCard = RankItemJRZX::create();
     if (m_pStarCard) addChild(m_pStarCard, kListZ);
-    if (IGameManager* m = manager()) m_rankList = m->getCoinRank();
+    if (IGameManager* m = gameManager()) m_rankList = m->getCoinRank();
 
     m_pTableView = addPopupList(this, this, this, kListPosition, kListTouchPriority);
     return true;
@@ -80,7 +72,7 @@ void LobbyRank::showTab(int tab) {
     bool stars = tab == kTabStars;
     setShown(m_pStarCard, stars);
     m_pTableView->setVisible(!stars);
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (m && tab == kTabCoins) m_rankList = m->getCoinRank();
     if (m && tab == kTabPoints) m_rankList = m->getPointRank();
     if (m && stars && m_pStarCard) m_pStarCard->setJRZXInfo(m->getMRZX());
@@ -108,7 +100,7 @@ void LobbyRank::onClickClose(engine::Ref*, engine::TouchEventType type) {
 }
 
 void LobbyRank::initMyInfo() {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     SelfRank self = m ? m->getSelfRank() : SelfRank();
     bool points = m_nTab == kTabPoints;
     setShown(m_pLabTopYXD, !points);

@@ -64,9 +64,9 @@ void LobbyRankItem::setRankList(const RankMsg& entry, int tab) {
 
     std::string name = entry.NickName;
     int head = HeadImage::serverIndex(entry.PicUrl);
-    GameSDK* sdk = g_lobby.getGameSDK();
-    int ownId = sdk ? sdk->getGameManager()->getUserId() : 0;
-    if (sdk && entry.UserID == ownId) {
+    IGameManager* manager = gameManager();
+    int ownId = manager ? manager->getUserId() : 0;
+    if (manager && entry.UserID == ownId) {
         // The own row shows what this device stored, not the ranking's copy.
         name = GameInfoSave::instance()->getNickName(ownId);
         head = HeadImage::storedIndex(GameInfoSave::instance()->getHeadIndex(ownId));

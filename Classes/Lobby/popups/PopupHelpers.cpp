@@ -1,6 +1,8 @@
 #include "PopupHelpers.h"
 
+#include "GameSDK.h"
 #include "GameSoundEff.h"
+#include "GlobalValue.h"
 #include "Text.h"
 #include "Utils.h"
 
@@ -24,4 +26,9 @@ void setLabel(engine::Text* label, int value) {
 
 void playClickSound() {
     GameSoundEff::Instance()->playSoundEff(kClickSound);
+}
+
+IGameManager* gameManager() {
+    GameSDK* sdk = g_lobby.getGameSDK();
+    return sdk ? sdk->getGameManager() : nullptr;
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "Button.h"
+#include "Widget.h"
+
+class IGameManager;
 namespace engine {
 class Node;
 class Text;
@@ -28,3 +34,18 @@ void setLabel(engine::Text* label, const std::string& text);
 void setLabel(engine::Text* label, int value);
 // The button click (sound 500) every button handler plays.
 void playClickSound();
+
+// The game manager, or null before the SDK exists.
+IGameManager* gameManager();
+
+// Each named button of the pop-up's tree calls its handler on the pop-up
+// (a button missing from the layout is logged and left out).
+template <class T>
+void attachButtons(
+    T* popup,
+    std::initializer_list<std::pair<const char*, void (T::*)(engine::Ref*, engine::TouchEventType)>>
+        buttons) {
+    for (const auto& b : buttons)
+        if (auto* button = engine::findWidget<engine::Button>(popup->getRoot(), b.first))
+            button->addTouchEventListener(popup, engine::touchEventSelector(b.second));
+}
