@@ -97,7 +97,7 @@ public:
     size_t pendingNotices() const { return m_notices.size(); }
     bool isNoticeBusy() const { return m_bNoticeBusy; }
     const std::string& getPayReason() const { return m_payReason; }
-    // The reason the payment dialog shows for a purchase a screen starts.
+    // Set by whoever starts a purchase; the payment dialog shows it.
     void setPayReason(std::string reason) { m_payReason = std::move(reason); }
     bool isPayReasonPending() const { return m_bPayReasonPending; }
 
