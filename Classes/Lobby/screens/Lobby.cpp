@@ -22,6 +22,9 @@
 #include "LangUtil.h"
 #include "Layer.h"
 #include "LobbyItem.h"
+#include "LobbyMail.h"
+#include "LobbyRank.h"
+#include "LobbyShop.h"
 #include "Log.h"
 #include "PopupLayer.h"
 #include "ScrollView.h"
@@ -266,6 +269,8 @@ void Lobby::onGameEvent(int arg, int eventId, void* data) {
     BaseLayer::onGameEvent(arg, eventId, data);
     auto route = m_eventMap.find(eventId);
     if (route != m_eventMap.end()) (this->*(route->second))(data);
+    if (auto* mail = dynamic_cast<LobbyMail*>(getChildByTag(kTagMail)))
+        mail->onGameEvent(arg, eventId, data);
 }
 
 void Lobby::onButtonTouched(engine::Ref* sender, engine::TouchEventType type) {
@@ -533,13 +538,18 @@ void Lobby::onClicSignUp() {
     openPopup(kTagContinueLogin, ContinueLogin::create());
 }
 
-void Lobby::onClickRank() {}
+void Lobby::onClickRank() {
+    openPopup(kTagRank, LobbyRank::create());
+}
 
-void Lobby::onClickShop() {}
+void Lobby::onClickShop() {
+    openPopup(kTagShop, LobbyShop::create());
+}
 
 void Lobby::onClickHead() {}
 
 void Lobby::onClickMail() {
+    openPopup(kTagMail, LobbyMail::create());
     setShown(m_sptMailNotRead, false);
 }
 

@@ -7,6 +7,7 @@
 #include "ClientScreens.h"
 #include "IGameServerEvent.h"
 #include "InputSimulator.h"
+#include "LoadingScene.h"
 #include "Lobby.h"
 #include "Widget.h"
 
@@ -27,6 +28,13 @@ protected:
         lobby = dynamic_cast<Lobby*>(runningScreen());
         ASSERT_NE(lobby, nullptr) << "layer 0 is the lobby";
         m_host.clearCalls();
+    }
+
+    void TearDown() override {
+        AppFixture::TearDown();
+        // The other tests of this program land on the start-up's own lobby.
+        LoadingScene::setScreens({}, {});
+        engine::InputSimulator::reset();
     }
 
     // What the game server tells the manager, as its answer handlers do.
