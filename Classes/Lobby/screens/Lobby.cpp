@@ -25,6 +25,7 @@
 #include "LobbyMail.h"
 #include "LobbyRank.h"
 #include "LobbyShop.h"
+#include "PlayBackLayer.h"
 #include "Log.h"
 #include "PopupLayer.h"
 #include "ScrollView.h"
@@ -557,7 +558,9 @@ void Lobby::onClickSetting() {}
 
 void Lobby::onClickBuZheng() {}
 
-void Lobby::onClickFuPang() {}
+void Lobby::onClickFuPang() {
+    openPopup(kTagReplay, PlayBackLayer::create());
+}
 
 // Buttons.
 
