@@ -638,7 +638,7 @@ void Lobby::showCoinTooMuch() {
     removeChildByTag(kTagDialog);
 }
 
-void Lobby::OnStartNowCallBack(engine::Ref*) {
+void Lobby::OnStartNowCallBack(engine::Node*) {
     IGameManager* m = manager();
     if (!m) return;
     int coins = m->getUserInfo().gameInfo.Coin;
@@ -655,7 +655,7 @@ void Lobby::OnStartNowCallBack(engine::Ref*) {
     GameInfoSave::instance()->setIntegerForKey(KEY_GAME_SCENE_ID.c_str(), room->scenetype);
 }
 
-void Lobby::onQuitGame(engine::Ref*) {
+void Lobby::onQuitGame(engine::Node*) {
     if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->exitGame(true);
 }
 
@@ -683,7 +683,7 @@ void Lobby::updateLobby(float) {
     if (online && dialog) removeChild(dialog, true);
 }
 
-void Lobby::reConnect(engine::Ref*) {
+void Lobby::reConnect(engine::Node*) {
     BaseGamePlat* plat = g_lobby.getGamePlat();
     if (!plat) return;
     plat->init(g_pGameConfig ? g_pGameConfig->getGameID() : -1,
@@ -692,6 +692,6 @@ void Lobby::reConnect(engine::Ref*) {
     addLoading("");
 }
 
-void Lobby::cancelConnect(engine::Ref*) {
+void Lobby::cancelConnect(engine::Node*) {
     if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->doAction(HostAction::ExitApp, "1");
 }

@@ -86,10 +86,10 @@ public:
     // The button callbacks and timers.
     void onButtonTouched(engine::Ref* sender, engine::TouchEventType type);
     void onItemCallback(engine::Ref* sender);
-    void OnStartNowCallBack(engine::Ref* sender);
-    void onQuitGame(engine::Ref* sender);
-    void reConnect(engine::Ref* sender);
-    void cancelConnect(engine::Ref* sender);
+    void OnStartNowCallBack(engine::Node* dialog);
+    void onQuitGame(engine::Node* dialog);
+    void reConnect(engine::Node* dialog);
+    void cancelConnect(engine::Node* dialog);
     void updateOnlineCount(float dt);
     void changeNum(float dt);
     void updateLobby(float dt);
