@@ -9,6 +9,7 @@
 #include "Armature.h"
 #include "BaseGamePlat.h"
 #include "Button.h"
+#include "CommonDlg.h"
 #include "ContinueLogin.h"
 #include "Director.h"
 #include "GameConfig.h"
@@ -25,6 +26,8 @@
 #include "LobbyMail.h"
 #include "LobbyRank.h"
 #include "LobbyShop.h"
+#include "Notice.h"
+#include "OptionLayer.h"
 #include "PlayBackLayer.h"
 #include "Log.h"
 #include "PopupLayer.h"
@@ -96,10 +99,6 @@ IGameManager* manager() {
 
 std::string text(const std::string& key) {
     return g_pLangUtil ? g_pLangUtil->getStr(key) : std::string();
-}
-
-void toast(const std::string& key) {
-    if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->doAction(HostAction::Toast, text(key));
 }
 
 std::string nonNegative(int value) {
@@ -331,7 +330,7 @@ void Lobby::buildRoomList() {
     if (m_pRoomList) m_pRoomList->setContainer(container);
     m_items.clear();  // the earlier build's cards went with their container
     if (rooms.empty()) {
-        toast("STR_TABLE_UNOPEN");
+        showNotice("STR_TABLE_UNOPEN");
         g_lobby.setSceneType(-1);
         setLobbyType(LOBBY_TYPE_PICK);
         return;
@@ -554,7 +553,9 @@ void Lobby::onClickMail() {
     setShown(m_sptMailNotRead, false);
 }
 
-void Lobby::onClickSetting() {}
+void Lobby::onClickSetting() {
+    openPopup(kTagSetting, OptionLayer::create());
+}
 
 void Lobby::onClickBuZheng() {}
 
@@ -573,7 +574,7 @@ void Lobby::onClickReturn() {
 }
 
 void Lobby::onClickUnopen() {
-    toast("STR_NOTICE_UNOPEN");
+    showNotice("STR_NOTICE_UNOPEN");
 }
 
 void Lobby::onClickQuickStart() {
@@ -631,11 +632,25 @@ void Lobby::onKeyBack() {
     showQuitDialog();
 }
 
-void Lobby::showQuitDialog() {}
+void Lobby::openDialog(int tag, const char* key, engine::SEL_CallFuncN ok,
+                       engine::SEL_CallFuncN cancel) {
+    CommonDlg* dialog = CommonDlg::create();
+    if (!dialog) return;
+    dialog->setMessage(text(key));
+    dialog->setTarget(this, ok, cancel);
+    openPopup(tag, dialog);
+}
+
+void Lobby::showQuitDialog() {
+    openDialog(kTagDialog, "STR_LOBBY_QUIT_GAME", engine::callfuncNSelector(&Lobby::onQuitGame),
+               nullptr);
+}
 
 void Lobby::showCoinTooMuch() {
     removeLoading();
     removeChildByTag(kTagDialog);
+    openDialog(kTagDialog, "STR_LOBBY_COIN_TOO_MUCH",
+               engine::callfuncNSelector(&Lobby::OnStartNowCallBack), nullptr);
 }
 
 void Lobby::OnStartNowCallBack(engine::Node*) {
@@ -680,7 +695,11 @@ void Lobby::runDeepLink(const std::string& link) {
 void Lobby::updateLobby(float) {
     bool online = g_lobby.getLoginState();
     engine::Node* dialog = getChildByTag(kTagNetwork);
-    if (online && dialog) removeChild(dialog, true);
+    if (!online && !dialog)
+        openDialog(kTagNetwork, "NETWORK_ERROR", engine::callfuncNSelector(&Lobby::reConnect),
+                   engine::callfuncNSelector(&Lobby::cancelConnect));
+    else if (online && dialog)
+        removeChild(dialog, true);
 }
 
 void Lobby::reConnect(engine::Node*) {

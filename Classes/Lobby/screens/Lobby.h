@@ -101,6 +101,8 @@ private:
 
     void findWidgets(engine::Widget* root);
     void buildRoomList();
+    // A CommonDlg with the text of the key, added as openPopup does.
+    void openDialog(int tag, const char* key, engine::SEL_CallFuncN ok, engine::SEL_CallFuncN cancel);
     void showQuitDialog();
     void showCoinTooMuch();
     void runDeepLink(const std::string& link);
