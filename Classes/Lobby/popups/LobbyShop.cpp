@@ -7,15 +7,13 @@
 #include "GlobalValue.h"
 #include "LobbyShopItem.h"
 #include "PopupHelpers.h"
-#include "ScrollView.h"
+#include "PopupList.h"
 
 namespace {
 
 const char* const kLayoutFile = "Hall/LobbyLayer/LobbyShop.ExportJson";
 constexpr int kTouchPriority = -203;
 constexpr int kGridTouchPriority = -204;
-constexpr int kGridZ = 102;
-constexpr int kGridTag = 202;
 constexpr float kRowHeight = 300;
 
 }  // namespace
@@ -49,15 +47,8 @@ void LobbyShop::initLobbyShop() {
     const engine::Point& at = m_pSptBG->getPosition();
     int rows = static_cast<int>((m_goods.size() + 1) / 2);
     float height = std::max(rows * kRowHeight, box.height);
-    engine::Node* container = engine::Node::create();
-    container->setContentSize(engine::Size(box.width, height));
-    m_pScrollView =
-        engine::ScrollView::create(engine::Size(box.width, box.height - 80), container);
-    m_pScrollView->setDirection(engine::ScrollDirection::VERTICAL);
-    m_pScrollView->setPosition(
-        engine::Point(at.x - box.width / 2, at.y - box.height / 2 + 10));
-    m_pScrollView->setTouchPriority(kGridTouchPriority);
-    addChild(m_pScrollView, kGridZ, kGridTag);
+    m_pScrollView = addPopupGrid(this, m_pSptBG, height, 80, 10, kGridTouchPriority);
+    engine::Node* container = m_pScrollView->getContainer();
 
     for (const auto& entry : m_goods) {
         int i = entry.first;

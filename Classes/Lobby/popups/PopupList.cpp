@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int kListZ = 10;
+constexpr int kGridZ = 102;
+constexpr int kGridTag = 202;
 const engine::Size kListSize(520, 640);
 const engine::Point kRowPosition(260, 65);
 
@@ -29,4 +31,19 @@ void addPopupRow(engine::TableViewCell* cell, engine::Node* row) {
     row->setAnchorPoint(engine::Point::ZERO);
     row->setPosition(kRowPosition);
     cell->addChild(row, 0, kPopupRowTag);
+}
+
+engine::ScrollView* addPopupGrid(engine::Node* popup, const engine::Node* box, float height,
+                                 float shorter, float raised, int touchPriority) {
+    const engine::Size& size = box->getContentSize();
+    const engine::Point& at = box->getPosition();
+    engine::Node* container = engine::Node::create();
+    container->setContentSize(engine::Size(size.width, height));
+    engine::ScrollView* grid =
+        engine::ScrollView::create(engine::Size(size.width, size.height - shorter), container);
+    grid->setDirection(engine::ScrollDirection::VERTICAL);
+    grid->setPosition(engine::Point(at.x - size.width / 2, at.y - size.height / 2 + raised));
+    grid->setTouchPriority(touchPriority);
+    popup->addChild(grid, kGridZ, kGridTag);
+    return grid;
 }

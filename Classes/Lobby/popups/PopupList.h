@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Geometry.h"
+#include "ScrollView.h"
 #include "TableView.h"
 #include "TableViewCell.h"
 
@@ -28,3 +29,11 @@ engine::TableViewCell* popupRowCell(engine::TableView* list, Row** row) {
     *row = dynamic_cast<Row*>(cell->getChildByTag(kPopupRowTag));
     return cell;
 }
+
+// The grid of the grid pop-ups: a vertical scroll view as wide as the box
+// and `shorter` units less high, its left edge at the box's and its bottom
+// `raised` units above the box's, added to the pop-up with z order 102 and
+// tag 202, taking touches at the priority. Its container is as wide as the
+// box and `height` high.
+engine::ScrollView* addPopupGrid(engine::Node* popup, const engine::Node* box, float height,
+                                 float shorter, float raised, int touchPriority);

@@ -158,10 +158,7 @@ TEST_F(LobbyShopTest, ClosesByItsButtonOrATouchOutsideItsBox) {
 // The whole road: a card bought, the host proposes an order (event 2105), the
 // base screen shows the payment dialog with the goods text, OK pays the order.
 TEST_F(LobbyShopTest, APurchaseTheHostTurnsIntoAnOrderIsPaidFromTheDialog) {
-    HostConfig host = m_host.config();
-    host.payResult = "order";
-    m_host.setConfig(host);
-    PayDlg::installHooks();
+    hostProposesOrders();
     launchWithGoods();
     LobbyShop* shop = open(LobbyShop::create(), kShopTag);
     ASSERT_NE(shop, nullptr);

@@ -153,10 +153,7 @@ TEST_F(PayDlgTest, ClosingWithoutPayingAsksForTheSubsidyOnlyWhenOneIsLeft) {
 // The base screen's coin-shortage offer: the dialog opens with the reason and
 // the coins-short flag, and closing it asks for the subsidy.
 TEST_F(PayDlgTest, TheCoinShortageOfferOpensTheDialogWithItsReason) {
-    HostConfig host = m_host.config();
-    host.payResult = "order";
-    m_host.setConfig(host);
-    PayDlg::installHooks();
+    hostProposesOrders();
     launchWithSubsidies(2);
     TableConfig room;
     room.scenetype = 1;

@@ -8,6 +8,7 @@
 #include "IGameEvent.h"
 #include "InputSimulator.h"
 #include "Node.h"
+#include "PayDlg.h"
 #include "Text.h"
 #include "Widget.h"
 
@@ -76,6 +77,15 @@ protected:
     static bool shown(const engine::Node* root, const std::string& name) {
         engine::Widget* widget = find(root, name);
         return widget && widget->isVisible();
+    }
+
+    // The host answers every purchase with an order of its own (event 2105),
+    // which the base screen shows in the payment dialog.
+    void hostProposesOrders() {
+        HostConfig host = m_host.config();
+        host.payResult = "order";
+        m_host.setConfig(host);
+        PayDlg::installHooks();
     }
 
     // The toasts (host action 4) so far.
