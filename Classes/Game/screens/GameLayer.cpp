@@ -248,6 +248,7 @@ void GameLayer::onExit() {
     BaseLayer::onExit();
     setTouchEnabled(false);
     if (CGameLogic* logic = g_game.getLogic()) logic->SetLoop(false);
+    removeLoading();
     removeAllChildrenWithCleanup(true);
     // The controller may still call in until the screen is gone.
     m_pRoot = nullptr;

@@ -227,6 +227,18 @@ TEST_F(GamePhasesTest, TheAutomaticSubmitEndsWithItsPlacementPhase) {
     EXPECT_TRUE(sent(2002).empty()) << "nor in play";
 }
 
+// Rejoining a placement with 10 s left: the clock's expiry submits it.
+TEST_F(GamePhasesTest, ThePlacementClockRunningOutSubmitsThePlacement) {
+    enterTable();
+    GameLayer* s = screen();
+    s->setGameState(1, false, 10);
+    EXPECT_EQ(static_cast<int>(s->getClock()->getRemaining()), 10);
+    stepSeconds(9.5f);
+    EXPECT_TRUE(sent(2002).empty());
+    ASSERT_TRUE(waitSent(2002, 1));
+    EXPECT_TRUE(s->isPlacementLocked());
+}
+
 TEST_F(GamePhasesTest, InPlayATapSelectsMarksTheReachableCellsAndALegalSecondTapSendsTheMove) {
     enterTable();
     startGame();

@@ -60,7 +60,7 @@ protected:
             m.set_tablename("Table 9");
             m.set_tabletype(2);
             addPlayer(m, kMe, mySeat, "Ann", "3", 7, 3);
-            if (withOpponent) addPlayer(m, kOther, 1 - mySeat, "Bob", "22", 3, 1);
+            if (withOpponent) addPlayer(m, kOther, 1 - mySeat, "Bob", "21", 3, 1);
             return std::vector<std::string>{TestFrame::answer(200, m.SerializeAsString())};
         });
     }
