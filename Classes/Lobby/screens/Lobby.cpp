@@ -29,6 +29,8 @@
 #include "Notice.h"
 #include "OptionLayer.h"
 #include "PlayBackLayer.h"
+#include "SelfInfo.h"
+#include "SetPlacement.h"
 #include "Log.h"
 #include "PopupLayer.h"
 #include "ScrollView.h"
@@ -269,6 +271,8 @@ void Lobby::onGameEvent(int arg, int eventId, void* data) {
     BaseLayer::onGameEvent(arg, eventId, data);
     auto route = m_eventMap.find(eventId);
     if (route != m_eventMap.end()) (this->*(route->second))(data);
+    if (auto* profile = dynamic_cast<SelfInfo*>(getChildByTag(kTagSelfInfo)))
+        profile->onGameEvent(arg, eventId, data);
     if (auto* mail = dynamic_cast<LobbyMail*>(getChildByTag(kTagMail)))
         mail->onGameEvent(arg, eventId, data);
 }
@@ -546,7 +550,9 @@ void Lobby::onClickShop() {
     openPopup(kTagShop, LobbyShop::create());
 }
 
-void Lobby::onClickHead() {}
+void Lobby::onClickHead() {
+    openPopup(kTagSelfInfo, SelfInfo::create());
+}
 
 void Lobby::onClickMail() {
     openPopup(kTagMail, LobbyMail::create());
@@ -557,7 +563,9 @@ void Lobby::onClickSetting() {
     openPopup(kTagSetting, OptionLayer::create());
 }
 
-void Lobby::onClickBuZheng() {}
+void Lobby::onClickBuZheng() {
+    openPopup(kTagPlacement, SetPlacement::create());
+}
 
 void Lobby::onClickFuPang() {
     openPopup(kTagReplay, PlayBackLayer::create());

@@ -6,6 +6,7 @@
 #include "LobbyRank.h"
 #include "LobbyShop.h"
 #include "PlayBackLayer.h"
+#include "SelfInfo.h"
 
 namespace lobby_testing {
 namespace {
@@ -21,13 +22,17 @@ TEST_F(LobbyPopupsTest, EachButtonOpensItsPopupAndTheBackKeyClosesTheNewestFirst
     const struct {
         const char* button;
         int tag;
-    } popups[] = {{"m_btnSignUp", 200}, {"m_btnRank", 201}, {"m_btnShop", 203}, {"m_btnMail", 205}};
+        bool popsIn;
+    } popups[] = {{"m_btnSignUp", 200, true}, {"m_btnRank", 201, true},
+                  {"m_btnShop", 203, true},   {"m_btnHead", 204, true},
+                  {"m_btnMail", 205, true},   {"m_btnSetting", 123, true},
+                  {"m_btnBuZheng", 150, false}};
     for (const auto& p : popups) {
         ASSERT_TRUE(tap(p.button)) << p.button;
         engine::Node* popup = child(p.tag);
         ASSERT_NE(popup, nullptr) << p.button;
         EXPECT_EQ(popup->getZOrder(), p.tag);
-        EXPECT_GT(popup->getNumberOfRunningActions(), 0u) << p.button << " pops in";
+        EXPECT_EQ(popup->getNumberOfRunningActions() > 0, p.popsIn) << p.button << " pop-in";
         stepSeconds(0.6f);
         EXPECT_FLOAT_EQ(popup->getScale(), 1.0f);
         back();
@@ -86,6 +91,10 @@ TEST_F(LobbyPopupsTest, TheShopDeepLinkClosesTheDailyRewardFirst) {
     plat()->onEventBack(103, "mirzel://cg/rank/enter");
     ASSERT_TRUE(stepUntil([&] { return child(201) != nullptr; }));
     EXPECT_NE(dynamic_cast<LobbyRank*>(child(201)), nullptr);
+
+    plat()->onEventBack(103, "mirzel://cg/user/enter");
+    ASSERT_TRUE(stepUntil([&] { return child(204) != nullptr; }));
+    EXPECT_NE(dynamic_cast<SelfInfo*>(child(204)), nullptr);
 }
 
 }  // namespace
