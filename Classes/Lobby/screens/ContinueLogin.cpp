@@ -75,30 +75,29 @@ void ContinueLogin::initContinueLoginInfo() {
 void ContinueLogin::setData(int, int curKeep, int, int canGet) {
     int day = canGet != 0 ? curKeep + 1 : curKeep;
     std::vector<GsContinueLoginCfg> days = g_lobby.getGameCfg().DaList;
+    if (days.empty()) return;
     int coins = 0;
     int tickets = 0;
-    if (!days.empty()) {
-        for (int c = 0; c < kDays; ++c) {
-            ContinueLoginItem* item = m_items[c];
-            if (!item) continue;
-            // A list shorter than the cards: a card without its day stays hidden.
-            bool listed = c < static_cast<int>(days.size());
-            item->setVisible(listed);
-            if (!listed) continue;
-            const GsContinueLoginCfg& entry = days[c];
-            item->initState(c + 1, entry);
-            item->setTarget(this, engine::senderSelector(&ContinueLogin::onRewardClick));
-            if (c + 1 == day) {
-                item->setState(ContinueLoginItem::kStateToday, canGet, entry);
-                coins = entry.Coins;
-                tickets = entry.Fare;
-            } else if (c + 1 == kDays && day > kDays) {
-                item->setState(ContinueLoginItem::kStateToday, canGet, days.back());
-                coins = days.back().Coins;
-                tickets = days.back().Fare;
-            } else {
-                item->setState(ContinueLoginItem::kStateOther, canGet, entry);
-            }
+    for (int c = 0; c < kDays; ++c) {
+        ContinueLoginItem* item = m_items[c];
+        if (!item) continue;
+        // A list shorter than the cards: a card without its day stays hidden.
+        bool listed = c < static_cast<int>(days.size());
+        item->setVisible(listed);
+        if (!listed) continue;
+        const GsContinueLoginCfg& entry = days[c];
+        item->initState(c + 1, entry);
+        item->setTarget(this, engine::senderSelector(&ContinueLogin::onRewardClick));
+        if (c + 1 == day) {
+            item->setState(ContinueLoginItem::kStateToday, canGet, entry);
+            coins = entry.Coins;
+            tickets = entry.Fare;
+        } else if (c + 1 == kDays && day > kDays) {
+            item->setState(ContinueLoginItem::kStateToday, canGet, days.back());
+            coins = days.back().Coins;
+            tickets = days.back().Fare;
+        } else {
+            item->setState(ContinueLoginItem::kStateOther, canGet, entry);
         }
     }
     if (m_labCoins) m_labCoins->setText(int2string(coins));

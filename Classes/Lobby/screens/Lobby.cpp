@@ -331,8 +331,13 @@ void Lobby::buildRoomList() {
                                                bgAt.y - bgSize.height / 2 + 10));
         m_laySceneDetail->addChild(m_pRoomList, kRoomListZ, kRoomListTag);
     }
-    if (m_pRoomList) m_pRoomList->setContainer(container);
-    m_items.clear();  // the earlier build's cards went with their container
+    m_items.clear();  // the earlier build's cards go with their container
+    if (m_pRoomList) {
+        m_pRoomList->setContainer(container);
+    } else {
+        engine::log("lobby layout has no room list panel");
+        rooms.clear();  // no cards that nothing would hold
+    }
     if (rooms.empty()) {
         showNotice("STR_TABLE_UNOPEN");
         g_lobby.setSceneType(-1);

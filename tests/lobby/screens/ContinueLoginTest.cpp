@@ -146,8 +146,9 @@ TEST_F(ContinueLoginTest, AShortRewardListNeverReadsPastItsEnd) {
     EXPECT_EQ(label("m_labCoins", p), "0") << "day 9 of a 3-day list";
 
     setDays(0);
-    p->setData(0, 1, 0, 1);
-    EXPECT_EQ(label("m_labDays", p), "2") << "an empty list changes no card";
+    p->setData(0, 1, 0, 0);
+    EXPECT_EQ(label("m_labDays", p), "9") << "an empty list changes nothing";
+    EXPECT_TRUE(shown("m_sptGetReword", p));
 }
 
 TEST_F(ContinueLoginTest, ClaimingAsksTheServerAndTheFirstCloseShowsTheHint) {
