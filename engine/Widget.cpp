@@ -106,4 +106,12 @@ Widget* Widget::seekByTag(const Node* root, int tag) {
     return nullptr;
 }
 
+bool insideClippingAncestors(const Node* node, const Point& worldPoint) {
+    for (const Node* up = node ? node->getParent() : nullptr; up; up = up->getParent()) {
+        auto* widget = dynamic_cast<const Widget*>(up);
+        if (widget && widget->clipsChildren() && !widget->hitTest(worldPoint)) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

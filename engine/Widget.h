@@ -108,6 +108,11 @@ private:
     Point m_touchEnd;
 };
 
+// Whether the point (world coordinates) lies inside every clipping widget
+// above the node (a scroll or table view it sits in): a row scrolled out of
+// its view takes no touch there.
+bool insideClippingAncestors(const Node* node, const Point& worldPoint);
+
 // The typed lookup screens use once when they are built: the widget of that
 // name below root, or null with a loud log line when it is missing or of
 // another kind.

@@ -55,7 +55,7 @@ Widget* WidgetLayer::getWidgetByTag(int tag) const {
 }
 
 Widget* WidgetLayer::widgetAt(const Point& worldPoint) const {
-    if (!isVisibleInTree()) return nullptr;
+    if (!isVisibleInTree() || !insideClippingAncestors(this, worldPoint)) return nullptr;
     Widget* hit = nullptr;
     collectHit(this, this, worldPoint, &hit);
     return hit;

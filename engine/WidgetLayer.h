@@ -15,7 +15,9 @@ class Widget;
 // touch begins, the container picks the top-most (last drawn) widget under
 // the finger that takes touches: touch-enabled, enabled, visible with all its
 // parents, not a control that registers itself, and inside every clipping
-// parent. Widgets inside a nested widget container belong to that container.
+// parent, the container's own included (a row layer inside a table view
+// takes nothing outside the view). Widgets inside a nested widget container
+// belong to that container.
 // The touch is claimed when such a widget takes it; its moved, ended and
 // cancelled phases then go to that widget. Screens that derive from it may
 // claim more in their own onTouchBegan after asking the base.

@@ -6,6 +6,7 @@
 #include <map>
 #include <stack>
 #include <string>
+#include <utility>
 
 #include "ArmatureAnimation.h"
 #include "IGameEvent.h"
@@ -96,6 +97,8 @@ public:
     size_t pendingNotices() const { return m_notices.size(); }
     bool isNoticeBusy() const { return m_bNoticeBusy; }
     const std::string& getPayReason() const { return m_payReason; }
+    // Set by whoever starts a purchase; the payment dialog shows it.
+    void setPayReason(std::string reason) { m_payReason = std::move(reason); }
     bool isPayReasonPending() const { return m_bPayReasonPending; }
 
 protected:
@@ -103,9 +106,6 @@ protected:
 
     void initGameSvrEvent();
     static PayDlgHooks& payDlgHooks();
-    // The reason the payment dialog shows for a purchase this screen starts.
-    void setPayReason(const std::string& reason) { m_payReason = reason; }
-
     // Event handlers (data as each event carries it).
     void onSvrEventLogin(void* data);
     void onEventPushMsg(void* data);
