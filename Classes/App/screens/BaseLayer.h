@@ -106,7 +106,6 @@ protected:
 
     void initGameSvrEvent();
     static PayDlgHooks& payDlgHooks();
-
     // Event handlers (data as each event carries it).
     void onSvrEventLogin(void* data);
     void onEventPushMsg(void* data);
