@@ -106,7 +106,7 @@ const char* const kToTheGame =
     "wait screen: lobby (layer 0\n"
     "wait login: online\n"
     "wait rooms: 1 2\n"
-    "tap m_btnQuickStart\n"
+    "tap m_btnQuckStart\n"
     "wait screen: game (layer 100\n"
     "background\n"
     "wait host: background\n"

@@ -53,12 +53,16 @@ engine::Widget* PopupLayer::widget(const std::string& name) const {
 }
 
 bool PopupLayer::isInsideBackground(const engine::Point& worldPoint) const {
-    if (!m_pBackground) return false;
-    const engine::Node* parent = m_pBackground->getParent();
+    return isInsideNodeBox(m_pBackground, worldPoint);
+}
+
+bool isInsideNodeBox(const engine::Node* box, const engine::Point& worldPoint) {
+    if (!box) return false;
+    const engine::Node* parent = box->getParent();
     engine::Point p = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
-    const engine::Size& size = m_pBackground->getContentSize();
-    const engine::Point& at = m_pBackground->getPosition();
-    const engine::Point& anchor = m_pBackground->getAnchorPoint();
+    const engine::Size& size = box->getContentSize();
+    const engine::Point& at = box->getPosition();
+    const engine::Point& anchor = box->getAnchorPoint();
     float left = at.x - anchor.x * size.width;
     float bottom = at.y - anchor.y * size.height;
     return p.x >= left && p.x <= left + size.width && p.y >= bottom && p.y <= bottom + size.height;

@@ -86,6 +86,11 @@ private:
     engine::Node* m_pBackground = nullptr;  // inside the tree
 };
 
+// True when the point (world space) lies in the node's rectangle: its
+// position less anchor times its size, with that size, in its parent's space.
+// False for no node.
+bool isInsideNodeBox(const engine::Node* box, const engine::Point& worldPoint);
+
 // The opening of every pop-up: the backdrop (a widget of the pop-up's tree,
 // found by its layout tag; may be null) is set to startScale, then the
 // pop-up scales in 0.15 s to 1.05, then in 0.1 s each to 0.97, 1.02, 0.99 and

@@ -2,8 +2,10 @@
 
 #include "GameLayer.h"
 #include "LoadingScene.h"
-#include "StartLobbyLayer.h"
+#include "Lobby.h"
+#include "PayDlg.h"
 
 void installClientScreens() {
-    LoadingScene::setScreens(GameLayer::getPreLoad(), StartLobbyLayer::getPreLoad());
+    LoadingScene::setScreens(GameLayer::getPreLoad(), Lobby::getPreLoad());
+    PayDlg::installHooks();
 }
