@@ -20,18 +20,15 @@ constexpr float kRowHeight = 150;
 }  // namespace
 
 ChangeHead* ChangeHead::create() {
-    return autoreleasedIfInit(new ChangeHead());
+    return finishCreate(new ChangeHead());
 }
 
 bool ChangeHead::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, true);
-    loadLayout(kLayoutFile);
+    if (!initPopup(kLayoutFile, kTouchPriority, true, "m_sptBG")) return false;
     m_pSptBG = widget("m_sptBG");
-    setBackground(m_pSptBG);
-    attachButtons(this, {{"m_btnOK", &ChangeHead::onClickOK},
-                         {"m_btnCancel", &ChangeHead::onClickCancel},
-                         {"m_btnClose", &ChangeHead::onClickCancel}});
+    bindButton("m_btnOK", &ChangeHead::onClickOK);
+    bindButton("m_btnCancel", &ChangeHead::onClickCancel);
+    bindButton("m_btnClose", &ChangeHead::onClickCancel);
     m_nHeadCount = kHeadImageCount;
     IGameManager* manager = gameManager();
     int stored = manager ? GameInfoSave::instance()->getHeadIndex(manager->getUserId()) : 0;

@@ -13,14 +13,12 @@ constexpr int kTouchPriority = -208;
 }  // namespace
 
 ChangeHeadItem* ChangeHeadItem::create(int index) {
-    return autoreleasedIfInit(new ChangeHeadItem(index));
+    return finishCreate(new ChangeHeadItem(index));
 }
 
 bool ChangeHeadItem::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, false);
+    if (!initPopup(kLayoutFile, kTouchPriority, false, "")) return false;
     setTag(m_nIndex);
-    loadLayout(kLayoutFile);
     m_pSptSelectMask = widget("m_sptSelectMask");
     m_pSptHead = widgetAs<engine::ImageView>("m_sptHead");
     if (m_pSptHead)

@@ -38,16 +38,13 @@ void toast(const std::string& key) {
 }  // namespace
 
 ChangeNickName* ChangeNickName::create() {
-    return autoreleasedIfInit(new ChangeNickName());
+    return finishCreate(new ChangeNickName());
 }
 
 bool ChangeNickName::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, true);
-    loadLayout(kLayoutFile);
-    setBackground(widget("m_sptBG"));
-    attachButtons(this, {{"m_btnOK", &ChangeNickName::onClickOK},
-                         {"m_btnCancel", &ChangeNickName::onClickCancel}});
+    if (!initPopup(kLayoutFile, kTouchPriority, true, "m_sptBG")) return false;
+    bindButton("m_btnOK", &ChangeNickName::onClickOK);
+    bindButton("m_btnCancel", &ChangeNickName::onClickCancel);
 
     m_pEditBox = engine::EditBox::create(kBoxSize, engine::Scale9Sprite::create(kBoxPicture));
     m_pEditBox->setAnchorPoint(engine::Point(0.5f, 0.5f));

@@ -19,16 +19,13 @@ const engine::Point kListPosition(30, 135);
 }  // namespace
 
 LobbyMail* LobbyMail::create() {
-    return autoreleasedIfInit(new LobbyMail());
+    return finishCreate(new LobbyMail());
 }
 
 bool LobbyMail::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, true);
-    loadLayout(kLayoutFile);
-    setBackground(widget("m_sptBG"));
+    if (!initPopup(kLayoutFile, kTouchPriority, true, "m_sptBG")) return false;
     m_pLabTips = widgetAs<engine::Text>("m_labTips");
-    attachButtons(this, {{"m_btnClose", &LobbyMail::onClickClose}});
+    bindButton("m_btnClose", &LobbyMail::onClickClose);
 
     m_pTableView = addPopupList(this, this, this, kListPosition, kListTouchPriority);
     updateMails();

@@ -13,16 +13,14 @@ constexpr int kTouchPriority = -206;
 }  // namespace
 
 LobbyMailItem* LobbyMailItem::create() {
-    return autoreleasedIfInit(new LobbyMailItem());
+    return finishCreate(new LobbyMailItem());
 }
 
 bool LobbyMailItem::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, false);
-    loadLayout(kLayoutFile);
+    if (!initPopup(kLayoutFile, kTouchPriority, false, "")) return false;
     m_pLabTime = widgetAs<engine::Text>("m_labTime");
     m_pLabDes = widgetAs<engine::Text>("m_labDes");
-    attachButtons(this, {{"m_btnDel", &LobbyMailItem::onClickDel}});
+    bindButton("m_btnDel", &LobbyMailItem::onClickDel);
     return true;
 }
 

@@ -30,14 +30,11 @@ const TabButton kTabButtons[] = {
 }  // namespace
 
 LobbyRank* LobbyRank::create() {
-    return autoreleasedIfInit(new LobbyRank());
+    return finishCreate(new LobbyRank());
 }
 
 bool LobbyRank::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, true);
-    loadLayout(kLayoutFile);
-    setBackground(widget("m_sptBG"));
+    if (!initPopup(kLayoutFile, kTouchPriority, true, "m_sptBG")) return false;
     m_pSptTopCoins = widget("m_sptTopCoins");
     m_pSptTopPoints = widget("m_sptTopPoints");
     m_pSptTopJRZX = widget("m_sptTopJRZX");
@@ -46,8 +43,8 @@ bool LobbyRank::init() {
     m_pLabMyPoints = widgetAs<engine::Text>("m_labMyPoints");
     m_pLabTopYXD = widget("m_labTopYXD");
     m_pLabTopDHQ = widget("m_labTopDHQ");
-    attachButtons(this, {{"m_btnClose", &LobbyRank::onClickClose}});
-    for (const TabButton& tab : kTabButtons) attachButtons(this, {{tab.name, &LobbyRank::onClickTab}});
+    bindButton("m_btnClose", &LobbyRank::onClickClose);
+    for (const TabButton& tab : kTabButtons) bindButton(tab.name, &LobbyRank::onClickTab);
 
     m_pStarCard = RankItemJRZX::create();
     if (m_pStarCard) addChild(m_pStarCard, kListZ);

@@ -18,13 +18,11 @@ constexpr unsigned kNameWidth = 8;
 }  // namespace
 
 LobbyRankItem* LobbyRankItem::create() {
-    return autoreleasedIfInit(new LobbyRankItem());
+    return finishCreate(new LobbyRankItem());
 }
 
 bool LobbyRankItem::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(0, false);
-    loadLayout(kLayoutFile);
+    if (!initPopup(kLayoutFile, 0, false, "")) return false;
     m_pSptRankImg = widgetAs<engine::ImageView>("m_sptRankImg");
     m_pSptRankNum = widgetAs<engine::NumberLabel>("m_sptRankNum");
     m_pSptRankCoins = widget("m_sptRankCoins");

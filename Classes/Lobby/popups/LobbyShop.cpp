@@ -19,16 +19,13 @@ constexpr float kRowHeight = 300;
 }  // namespace
 
 LobbyShop* LobbyShop::create() {
-    return autoreleasedIfInit(new LobbyShop());
+    return finishCreate(new LobbyShop());
 }
 
 bool LobbyShop::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, true);
-    loadLayout(kLayoutFile);
+    if (!initPopup(kLayoutFile, kTouchPriority, true, "m_sptBG")) return false;
     m_pSptBG = widget("m_sptBG");
-    setBackground(m_pSptBG);
-    attachButtons(this, {{"m_btnClose", &LobbyShop::onClickClose}});
+    bindButton("m_btnClose", &LobbyShop::onClickClose);
     initLobbyShop();
     return true;
 }

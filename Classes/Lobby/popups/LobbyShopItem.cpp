@@ -38,13 +38,11 @@ bool restRoundsUp(int coins) {
 }  // namespace
 
 LobbyShopItem* LobbyShopItem::create() {
-    return autoreleasedIfInit(new LobbyShopItem());
+    return finishCreate(new LobbyShopItem());
 }
 
 bool LobbyShopItem::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, false);
-    loadLayout(kLayoutFile);
+    if (!initPopup(kLayoutFile, kTouchPriority, false, "")) return false;
     m_pSptBG = widget("m_sptBG");
     m_pSptShopItem = widgetAs<engine::ImageView>("m_sptShopItem");
     m_pSptWan = widget("m_sptWan");
@@ -53,7 +51,7 @@ bool LobbyShopItem::init() {
     m_pAtlWanFirst = widgetAs<engine::NumberLabel>("m_atlWanFirst");
     m_pAtlWanNext = widgetAs<engine::NumberLabel>("m_atlWanNext");
     m_pLabPrice = widgetAs<engine::Text>("m_labPrice");
-    attachButtons(this, {{"m_btnBuy", &LobbyShopItem::onClickBuy}});
+    bindButton("m_btnBuy", &LobbyShopItem::onClickBuy);
     return true;
 }
 

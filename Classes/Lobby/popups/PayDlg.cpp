@@ -31,16 +31,14 @@ std::string textOf(const char* key, int first, int second) {
 }  // namespace
 
 PayDlg* PayDlg::create() {
-    return autoreleasedIfInit(new PayDlg());
+    return finishCreate(new PayDlg());
 }
 
 bool PayDlg::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, true);
-    loadLayout(kLayoutFile);
-    attachButtons(this, {{"m_btnOK", &PayDlg::onClickOK},
-                         {"m_btnCancel", &PayDlg::onClickCancel},
-                         {"m_btnClose", &PayDlg::onClickClose}});
+    if (!initPopup(kLayoutFile, kTouchPriority, true, "")) return false;
+    bindButton("m_btnOK", &PayDlg::onClickOK);
+    bindButton("m_btnCancel", &PayDlg::onClickCancel);
+    bindButton("m_btnClose", &PayDlg::onClickClose);
     setShown(widget("m_btnCancel"), false);
     if (engine::Widget* ok = widget("m_btnOK")) ok->setPosition(kOkPosition);
     return true;

@@ -13,13 +13,11 @@ const char* const kLayoutFile = "Hall/LobbyLayer/LobbyRankJRZX.ExportJson";
 }  // namespace
 
 RankItemJRZX* RankItemJRZX::create() {
-    return autoreleasedIfInit(new RankItemJRZX());
+    return finishCreate(new RankItemJRZX());
 }
 
 bool RankItemJRZX::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(0, false);
-    loadLayout(kLayoutFile);
+    if (!initPopup(kLayoutFile, 0, false, "")) return false;
     m_cz = findHalf("m_labCZNickName", "m_atlCZ", "m_sptHeadCZ", "m_sptYXDCZ");
     m_yq = findHalf("m_labYQNickName", "m_atlYQ", "m_sptHeadYQ", "m_sptYXDYQ");
     return true;

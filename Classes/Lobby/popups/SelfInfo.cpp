@@ -35,14 +35,11 @@ bool ended(engine::TouchEventType type) {
 }  // namespace
 
 SelfInfo* SelfInfo::create() {
-    return autoreleasedIfInit(new SelfInfo());
+    return finishCreate(new SelfInfo());
 }
 
 bool SelfInfo::init() {
-    if (!PopupLayer::init()) return false;
-    setPopupTouch(kTouchPriority, true);
-    loadLayout(kLayoutFile);
-    setBackground(widget("m_sptBG"));
+    if (!initPopup(kLayoutFile, kTouchPriority, true, "m_sptBG")) return false;
     m_head = HeadImage(widgetAs<engine::ImageView>("m_sptHead"));
     m_pLabDHQ = widgetAs<engine::Text>("m_labDHQ");
     m_pLabYXD = widgetAs<engine::Text>("m_labYXD");
@@ -51,12 +48,12 @@ bool SelfInfo::init() {
     m_pLabPoints = widgetAs<engine::Text>("m_labPoints");
     m_pLabNickname = widgetAs<engine::Text>("m_labNickname");
     m_pLabID = widgetAs<engine::Text>("m_labID");
-    attachButtons(this, {{"m_btnClose", &SelfInfo::onClickClose},
-                         {"m_btnChangeID", &SelfInfo::onClickChangeID},
-                         {"m_btnBuyCoins", &SelfInfo::onClickBuyCoins},
-                         {"m_btnChangeNickname", &SelfInfo::onClickChangeNickname},
-                         {"m_btnClickHead", &SelfInfo::onClickHead},
-                         {"m_btnClickDHQ", &SelfInfo::onClickDHQ}});
+    bindButton("m_btnClose", &SelfInfo::onClickClose);
+    bindButton("m_btnChangeID", &SelfInfo::onClickChangeID);
+    bindButton("m_btnBuyCoins", &SelfInfo::onClickBuyCoins);
+    bindButton("m_btnChangeNickname", &SelfInfo::onClickChangeNickname);
+    bindButton("m_btnClickHead", &SelfInfo::onClickHead);
+    bindButton("m_btnClickDHQ", &SelfInfo::onClickDHQ);
     m_eventMap = {{204, &SelfInfo::onModifyInfoError},
                   {103, &SelfInfo::onModifySucess},
                   {142, &SelfInfo::onModifySucess},

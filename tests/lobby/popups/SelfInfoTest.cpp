@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "BaseLayer.h"
 #include "ChangeHead.h"
@@ -160,10 +161,13 @@ TEST_F(SelfInfoTest, HeadsFromTheFirstToTheLastChooseTheirSex) {
         tap(find(picker, "m_btnOK"));
     }
     ASSERT_TRUE(stepUntil([&] { return modifies().size() == 2; }));
-    EXPECT_EQ(PlatJson::text(profileChange(modifies()[0]), "Gender"), "M");
-    EXPECT_EQ(PlatJson::text(profileChange(modifies()[0]), "Icon"), "0");
-    EXPECT_EQ(PlatJson::text(profileChange(modifies()[1]), "Gender"), "F");
-    EXPECT_EQ(PlatJson::text(profileChange(modifies()[1]), "Icon"), "19");
+    // The two requests run at once: they may arrive in either order.
+    std::set<std::pair<std::string, std::string>> changes;
+    for (const auto& query : modifies()) {
+        Json::Value change = profileChange(query);
+        changes.emplace(PlatJson::text(change, "Icon"), PlatJson::text(change, "Gender"));
+    }
+    EXPECT_EQ(changes, (std::set<std::pair<std::string, std::string>>{{"0", "M"}, {"19", "F"}}));
 }
 
 TEST_F(SelfInfoTest, ANewNicknameIsSentAndShownOnceTheServiceTakesIt) {
