@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ScreenKit.h"
 #include "Widget.h"
 #include "WidgetLayer.h"
 
@@ -42,17 +43,6 @@ public:
 protected:
     PopupLayer() = default;
 
-    // The end of every pop-up's create(): the pop-up initialised and handed
-    // to the reference counting, or null (and freed) when init fails.
-    template <class T>
-    static T* finishCreate(T* popup) {
-        if (popup->init()) {
-            popup->autorelease();
-            return popup;
-        }
-        delete popup;
-        return nullptr;
-    }
     // The common start of a pop-up's init: the touch registration, the tree
     // of the layout file, and the background of that name (empty: none).
     bool initPopup(const std::string& layoutFile, int priority, bool swallows,

@@ -3,7 +3,7 @@
 #include "ActionInstant.h"
 #include "ActionInterval.h"
 #include "Label.h"
-#include "PanelSupport.h"
+#include "ScreenKit.h"
 #include "Sprite.h"
 
 namespace {
@@ -15,7 +15,7 @@ const engine::Point kLabelAt[2] = {engine::Point(7, -5), engine::Point(7, -25)};
 }  // namespace
 
 CShowChat* CShowChat::create() {
-    return panel::created(new CShowChat());
+    return createInitialised(new CShowChat());
 }
 
 bool CShowChat::init() {

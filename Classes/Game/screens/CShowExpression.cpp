@@ -7,7 +7,7 @@
 #include "ActionInterval.h"
 #include "Animate.h"
 #include "Animation.h"
-#include "PanelSupport.h"
+#include "ScreenKit.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
 
@@ -30,7 +30,7 @@ const int kLoops[kTimedIds] = {4, 3, 6, 3, 4, 3, 4, 3, 4, 3, 6, 3, 4, 3, 3, 3, 3
 }  // namespace
 
 CShowExpression* CShowExpression::create() {
-    return panel::created(new CShowExpression());
+    return createInitialised(new CShowExpression());
 }
 
 bool CShowExpression::init() {

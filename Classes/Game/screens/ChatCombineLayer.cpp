@@ -7,8 +7,8 @@
 #include "Label.h"
 #include "Menu.h"
 #include "MenuItemSprite.h"
-#include "PanelSupport.h"
 #include "Scale9Sprite.h"
+#include "ScreenKit.h"
 #include "ScrollView.h"
 #include "Sprite.h"
 #include "TableViewCell.h"
@@ -39,7 +39,7 @@ engine::Label* rowLabel(engine::TableViewCell* cell) {
 }  // namespace
 
 ChatCombineLayer* ChatCombineLayer::create() {
-    return panel::created(new ChatCombineLayer());
+    return createInitialised(new ChatCombineLayer());
 }
 
 bool ChatCombineLayer::init() {
@@ -50,7 +50,7 @@ bool ChatCombineLayer::init() {
     m_btnWord = widget("m_btnWord");
     m_btnFace = widget("m_btnFace");
     m_btnHistrory = widget("m_btnHistrory");
-    panel::bindButtons<ChatCombineLayer>(getRoot(), this,
+    bindButtons<ChatCombineLayer>(getRoot(), this,
                                          {{"m_btnWord", &ChatCombineLayer::onClickWord},
                                           {"m_btnFace", &ChatCombineLayer::onClickFace},
                                           {"m_btnHistrory", &ChatCombineLayer::onClickHistrory},
@@ -58,7 +58,7 @@ bool ChatCombineLayer::init() {
     if (CGameLogic* logic = g_game.getLogic()) m_history = logic->m_chatHistory;
     m_nMode = kModeWords;
     for (int i = 1; i <= kPhraseCount; ++i)
-        m_phrases.push_back(panel::text("STR_CHAT_SHORT_" + std::to_string(i)));
+        m_phrases.push_back(langText("STR_CHAT_SHORT_" + std::to_string(i)));
     initEditBox();
     initListView();
     initFaceView();
@@ -137,13 +137,13 @@ void ChatCombineLayer::showList(int mode) {
 
 void ChatCombineLayer::onClickWord(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    panel::clickSound();
+    playClickSound();
     showList(kModeWords);
 }
 
 void ChatCombineLayer::onClickFace(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    panel::clickSound();
+    playClickSound();
     setSelect(kModeFaces);
     m_nMode = kModeFaces;
     m_pListView->setVisible(false);
@@ -152,7 +152,7 @@ void ChatCombineLayer::onClickFace(engine::Ref*, engine::TouchEventType type) {
 
 void ChatCombineLayer::onClickHistrory(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    panel::clickSound();
+    playClickSound();
     showList(kModeHistory);
 }
 
@@ -183,35 +183,35 @@ std::string ChatCombineLayer::seatListing() {
 }
 
 void ChatCombineLayer::sendText(const std::string& message) {
-    panel::clickSound();
+    playClickSound();
     if (message.empty()) {
-        panel::noticeKey("STR_CHAT_TIP");
+        showNotice("STR_CHAT_TIP");
         return;
     }
     for (const char* key : {"SENSITIVE_WORD_1", "SENSITIVE_WORD_2"}) {
-        const std::string word = panel::text(key);
+        const std::string word = langText(key);
         if (!word.empty() && message.find(word) != std::string::npos) {
-            panel::noticeKey("STR_CHAT_SENSITIVE");
+            showNotice("STR_CHAT_SENSITIVE");
             return;
         }
     }
     if (message.find(kSecretWord) != std::string::npos) {
-        panel::noticeText(seatListing());
+        showNoticeText(seatListing());
         return;
     }
     CGameLogic* logic = g_game.getLogic();
     if (ITable* table = logic ? logic->getTable() : nullptr) table->sendChatMessage(message);
-    panel::removeSelf(this);
+    removeSelf(this);
 }
 
 void ChatCombineLayer::onSendFace(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (!item) return;
-    panel::clickSound();
+    playClickSound();
     CGameLogic* logic = g_game.getLogic();
     if (ITable* table = logic ? logic->getTable() : nullptr)
-        table->sendChatMessage(panel::text("STR_CHAT_FACE") + index2string(item->getTag()));
-    panel::removeSelf(this);
+        table->sendChatMessage(langText("STR_CHAT_FACE") + index2string(item->getTag()));
+    removeSelf(this);
 }
 
 std::string ChatCombineLayer::index2string(int id) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ChessTypes.h"
-#include "PanelSupport.h"
+#include "ScreenKit.h"
 #include "Widget.h"
 
 namespace {
@@ -26,7 +26,7 @@ const struct {
 }  // namespace
 
 FightingDetails* FightingDetails::create() {
-    return panel::created(new FightingDetails());
+    return createInitialised(new FightingDetails());
 }
 
 bool FightingDetails::init() {
@@ -39,8 +39,8 @@ bool FightingDetails::init() {
 
 void FightingDetails::setDetails(std::map<int, int> lost) {
     for (const auto& entry : kCountLabels)
-        panel::setWidgetText(widget(entry.label), std::to_string(lost[entry.code]));
+        setWidgetText(widget(entry.label), std::to_string(lost[entry.code]));
     long long total = 0;
     for (int code = CHESS_JUNQI; code <= CHESS_DILEI; ++code) total += lost[code];
-    panel::setWidgetText(widget("m_labDieTotal"), std::to_string(total));
+    setWidgetText(widget("m_labDieTotal"), std::to_string(total));
 }

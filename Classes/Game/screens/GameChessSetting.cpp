@@ -7,6 +7,7 @@
 #include "HostActions.h"
 #include "LangUtil.h"
 #include "Scale9Sprite.h"
+#include "ScreenKit.h"
 #include "Touch.h"
 
 namespace {
@@ -101,9 +102,7 @@ bool GameChessSetting::setChess(unsigned char x, unsigned char y, engine::Point 
     if (x >= kBoardWidth || y >= kBoardHeight || CChessLogic::IsBarback(x, y)) return false;
     m_offered = offerFor(x, y, remaining, board);
     if (m_offered.empty()) {
-        BaseGamePlat* plat = g_lobby.getGamePlat();
-        if (plat && g_pLangUtil)
-            plat->doAction(HostAction::Toast, g_pLangUtil->getStr("PLACEMENT_ERROR_TIPS"));
+        showNotice("PLACEMENT_ERROR_TIPS");
         return false;
     }
     const int n = static_cast<int>(m_offered.size());

@@ -2,7 +2,7 @@
 
 #include "GameLayer.h"
 #include "GlobalValue.h"
-#include "PanelSupport.h"
+#include "ScreenKit.h"
 #include "Touch.h"
 
 namespace {
@@ -13,7 +13,7 @@ const int kTouchPriority = -128;
 }  // namespace
 
 GameControl* GameControl::create() {
-    return panel::created(new GameControl());
+    return createInitialised(new GameControl());
 }
 
 bool GameControl::init() {
@@ -21,7 +21,7 @@ bool GameControl::init() {
     setPopupTouch(kTouchPriority, true);
     loadLayout(kLayoutFile);
     m_sptBg = widget("m_sptBg");
-    panel::bindButtons<GameControl>(getRoot(), this,
+    bindButtons<GameControl>(getRoot(), this,
                                     {{"m_btnChat", &GameControl::onClickChat},
                                      {"m_btnSetting", &GameControl::onClickSetting},
                                      {"m_btnFighting", &GameControl::onClickFighting},
@@ -52,13 +52,13 @@ bool GameControl::onTouchBegan(engine::Touch* touch) {
 void GameControl::onClose() {
     retain();
     if (m_pGameLayer) m_pGameLayer->showControl(false);
-    panel::removeSelf(this);
+    removeSelf(this);
     autorelease();
 }
 
 void GameControl::act(engine::TouchEventType type, Action action) {
     if (type != engine::TouchEventType::ENDED) return;
-    panel::clickSound();
+    playClickSound();
     retain();
     if (m_pGameLayer) (this->*action)();
     onClose();
@@ -85,7 +85,7 @@ void GameControl::changeTable() {
     if (g_lobby.getLoginState()) {
         m_pGameLayer->onChangeTable();
     } else {
-        panel::noticeKey("STR_CAN_NOT_CHANGE_TABLE");
+        showNotice("STR_CAN_NOT_CHANGE_TABLE");
     }
 }
 

@@ -18,11 +18,12 @@
 #include "GameStrings.h"
 #include "GlobalValue.h"
 #include "HostActions.h"
-#include "ITable.h"
 #include "ImageView.h"
+#include "ITable.h"
 #include "LangUtil.h"
 #include "NumberLabel.h"
 #include "SceneControl.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Utils.h"
 #include "WidgetReader.h"
@@ -36,7 +37,6 @@ const int kRootZ = 9;
 const int kBoardZ = 112;
 const int kClockZ = 110;
 const int kSearchZ = 122;
-const int kButtonSound = 500;
 const int kClockOff = 3;
 const int kPlacementSeconds = 60;
 const int kMoveSeconds = 20;
@@ -57,11 +57,6 @@ const int kLayoutHead = 1;
 
 const SceneChange kToLobby{SCENE_REPLACE, 0, SCENE_ACTION_FADE};
 
-IGameManager* manager() {
-    GameSDK* sdk = g_lobby.getGameSDK();
-    return sdk ? sdk->getGameManager() : nullptr;
-}
-
 ITable* table() {
     CGameLogic* logic = g_game.getLogic();
     return logic ? logic->getTable() : nullptr;
@@ -80,7 +75,7 @@ void rememberRoom(int room) {
 class RoomFit {
 public:
     RoomFit() : m_rooms(g_lobby.getTableConfig()), m_normal(g_lobby.getSceneType() == 0) {
-        IGameManager* m = manager();
+        IGameManager* m = gameManager();
         m_coins = m ? m->getUserInfo().gameInfo.Coin : 0;
     }
 
@@ -267,7 +262,7 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::onKeyBack() {
-    GameSoundEff::Instance()->playSoundEff(kButtonSound);
+    playClickSound();
     onExitTable();
 }
 
@@ -415,7 +410,7 @@ void GameLayer::initTableInfo() {
         stake = open->skin;
         description = open->desc;
     } else {
-        if (IGameManager* m = manager()) {
+        if (IGameManager* m = gameManager()) {
             const GsGameCfg cfg = m->getGameCfg();
             for (const GsTableCfg& type : cfg.TtList) {
                 if (type.TypeID != room) continue;
@@ -476,7 +471,7 @@ void GameLayer::setPlayerReady(int viewSeat, bool ready) {
 }
 
 void GameLayer::onGameUserInfo(void*) {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     CGameLogic* logic = g_game.getLogic();
     if (!m || !logic) return;
     const UserInfo user = m->getUserInfo();
@@ -505,7 +500,7 @@ void GameLayer::onGameEventKicked(void* data) {
 // Rooms.
 
 void GameLayer::enterGame() {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!m) return;
     CGameLogic* logic = g_game.getLogic();
     const RoomFit rooms;
@@ -551,7 +546,7 @@ void GameLayer::changeTableGame() {
 }
 
 void GameLayer::coinTooMuch(float) {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     const RoomFit rooms;
     const TableConfig* room = rooms.last();
     if (!room || !m) {
@@ -599,9 +594,9 @@ void GameLayer::onExitTable() {
 
 void GameLayer::onClickCoins(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kButtonSound);
+    playClickSound();
     BaseGamePlat* plat = g_lobby.getGamePlat();
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!plat || !m) return;
     const std::map<int, ItemInfo> goods = plat->getGoodsItems();
     if (goods.empty()) return;
@@ -611,8 +606,7 @@ void GameLayer::onClickCoins(engine::Ref*, engine::TouchEventType type) {
 }
 
 void GameLayer::notice(const char* key) {
-    BaseGamePlat* plat = g_lobby.getGamePlat();
-    if (plat && g_pLangUtil) plat->doAction(HostAction::Toast, g_pLangUtil->getStr(key));
+    showNotice(key);
 }
 
 // The swipe to the side menu.

@@ -15,10 +15,10 @@
 #include "GameSoundEff.h"
 #include "GlobalValue.h"
 #include "JunQi.pb.h"
+#include "ScreenKit.h"
 
 namespace {
 
-const int kButtonSound = 500;
 
 tagChessItem emptyCell() {
     return tagChessItem{CHESS_COLOR_NONE, CHESS_NONE, CELL_EMPTY};
@@ -162,7 +162,7 @@ void GameLayer::onGameChessSettingCallBack(int x, int y, int code, int colour) {
 
 void GameLayer::onFinishPlacement(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kButtonSound);
+    playClickSound();
     if (m_bPlacementLocked) return;
     if (!isPlacementComplete()) {
         notice("STR_PLACEMENT_NOT_FINISHED");
@@ -193,7 +193,7 @@ void GameLayer::onFinishPlacement(engine::Ref*, engine::TouchEventType type) {
 
 void GameLayer::onClearPlacement(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kButtonSound);
+    playClickSound();
     if (m_bPlacementLocked) return;
     if (m_pChessBorad) m_pChessBorad->initChess(CHESS_TYPE_PLACING, m_board);
     updateChessBorad();

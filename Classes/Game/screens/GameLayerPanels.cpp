@@ -5,11 +5,11 @@
 #include "ActionInstant.h"
 #include "ActionInterval.h"
 #include "CGameLogic.h"
-#include "CShowChat.h"
-#include "CShowExpression.h"
 #include "ChatCombineLayer.h"
 #include "ChessBorad.h"
 #include "ChessLayout.h"
+#include "CShowChat.h"
+#include "CShowExpression.h"
 #include "FightingDetails.h"
 #include "Game.h"
 #include "GameClock.h"
@@ -20,9 +20,9 @@
 #include "GlobalValue.h"
 #include "JunQi.pb.h"
 #include "Log.h"
-#include "PanelSupport.h"
 #include "PeaceAndLoss.h"
 #include "ProtoUtil.h"
+#include "ScreenKit.h"
 #include "StringUtil.h"
 #include "UserDetail.h"
 #include "Utils.h"
@@ -88,7 +88,7 @@ void GameLayer::openPeaceDialog(int type) {
 void GameLayer::onClickPeace(engine::Ref*, engine::TouchEventType type) {
     if (!touchEnded(type)) return;
     removeChildByTag(kTagPeaceAndLoss, true);
-    panel::clickSound();
+    playClickSound();
     if (m_nTotalSteps <= kLeastSteps) {
         notice("STR_CAN_NOT_PEACE_1");
     } else if (m_nPeaceTimes >= kMostPeaceOffers) {
@@ -101,7 +101,7 @@ void GameLayer::onClickPeace(engine::Ref*, engine::TouchEventType type) {
 void GameLayer::onClickLoss(engine::Ref*, engine::TouchEventType type) {
     if (!touchEnded(type)) return;
     removeChildByTag(kTagPeaceAndLoss, true);
-    panel::clickSound();
+    playClickSound();
     if (m_nTotalSteps <= kLeastSteps) {
         notice("STR_CAN_NOT_LOSS");
     } else {
@@ -201,7 +201,7 @@ void GameLayer::showControl(bool open) {
 
 void GameLayer::onGameSetting(engine::Ref*, engine::TouchEventType type) {
     if (!touchEnded(type)) return;
-    panel::clickSound();
+    playClickSound();
     showControl(true);
 }
 
@@ -234,7 +234,7 @@ void GameLayer::onClickFightingDetails() {
 
 void GameLayer::openUserDetail(int viewSeat) {
     removeChildByTag(kTagUserDetail, true);
-    panel::clickSound();
+    playClickSound();
     CGameLogic* game = logic();
     if (!game) return;
     PlayerInfo player = viewSeat == 0 ? game->getMePlayerInfo()

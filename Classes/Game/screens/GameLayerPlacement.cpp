@@ -4,15 +4,14 @@
 #include "GamePlacement.h"
 #include "GameSoundEff.h"
 #include "GlobalValue.h"
-#include "Notice.h"
 #include "PlacementMask.h"
 #include "PlacementStore.h"
 #include "SavePlacement.h"
+#include "ScreenKit.h"
 #include "StringUtil.h"
 
 namespace {
 
-const int kClickSound = 500;
 const int kSaveBackdropTag = 706;
 const int kLoadBackdropTag = 358;
 const float kBackdropScale = 2.0f;
@@ -72,7 +71,7 @@ void GameLayer::isNormalPlacement() {
 
 void GameLayer::onSavePlacement(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED || getChildByTag(kTagSavePlacement)) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     if (!isPlacementComplete()) {
         showNotice("STR_PLACEMENT_NOT_FINISHED");
         return;
@@ -87,7 +86,7 @@ void GameLayer::onSavePlacement(engine::Ref*, engine::TouchEventType type) {
 
 void GameLayer::onLoadPlacement(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED || getChildByTag(kTagLoadPlacement)) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     GamePlacement* dialog = GamePlacement::create();
     if (!dialog) return;
     addChild(dialog, kTagLoadPlacement, kTagLoadPlacement);

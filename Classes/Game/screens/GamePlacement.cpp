@@ -5,9 +5,9 @@
 #include "GameLayer.h"
 #include "GameSoundEff.h"
 #include "Label.h"
-#include "Notice.h"
 #include "PlacementStore.h"
 #include "Scale9Sprite.h"
+#include "ScreenKit.h"
 #include "TableViewCell.h"
 
 namespace {
@@ -15,7 +15,6 @@ namespace {
 const char* const kLayoutFile = "Game/GameLayer/GamePlacement.ExportJson";
 const int kTouchPriority = -121;
 const int kTablePriority = -122;
-const int kClickSound = 500;
 const int kLabelTag = 123;
 const char* const kFont = "Verdana-BoldItalic";
 const float kPlainSize = 25;
@@ -37,7 +36,7 @@ void markLabel(engine::Node* cell, bool selected) {
 }  // namespace
 
 GamePlacement* GamePlacement::create() {
-    return finishCreate(new GamePlacement());
+    return createInitialised(new GamePlacement());
 }
 
 bool GamePlacement::init() {
@@ -117,7 +116,7 @@ void GamePlacement::saveNormalPlace() {
 
 void GamePlacement::onClickSave(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     saveNormalPlace();
     if (m_pGameLayer) {
         if (isSystemRow(m_nSelected))
@@ -130,7 +129,7 @@ void GamePlacement::onClickSave(engine::Ref*, engine::TouchEventType type) {
 
 void GamePlacement::onClickDelete(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     if (isSystemRow(m_nSelected)) {
         showNotice("PLACEMENT_CANNOT_DELETE");
         return;
@@ -151,7 +150,7 @@ void GamePlacement::onClickDelete(engine::Ref*, engine::TouchEventType type) {
 
 void GamePlacement::onClickCancel(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     removeFromParentAndCleanup(true);
 }
 

@@ -10,7 +10,7 @@
 #include "GameLayer.h"
 #include "GlobalValue.h"
 #include "LangUtil.h"
-#include "PanelSupport.h"
+#include "ScreenKit.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void setColour(engine::Node* node, const engine::Color3B& colour) {
 }  // namespace
 
 GameResult* GameResult::create() {
-    return panel::created(new GameResult());
+    return createInitialised(new GameResult());
 }
 
 GameResult::~GameResult() {
@@ -64,7 +64,7 @@ bool GameResult::init() {
     m_labMyResult = widget("m_labMyResult");
     m_labEnemyResult = widget("m_labEnemyResult");
     m_labReason = widget("m_labReason");
-    panel::bindButtons<GameResult>(getRoot(), this,
+    bindButtons<GameResult>(getRoot(), this,
                                    {{"m_btnClose", &GameResult::onClickClose},
                                     {"m_btnChangeTable", &GameResult::onClickChangeTable},
                                     {"m_btnReady", &GameResult::onClickReady},
@@ -74,14 +74,14 @@ bool GameResult::init() {
 }
 
 void GameResult::setResultInfo(int isWin, int reason, int coins, std::string names[2]) {
-    panel::setWidgetText(m_labMyNickName, names[0]);
-    panel::setWidgetText(m_labEnemyNickName, names[1]);
+    setWidgetText(m_labMyNickName, names[0]);
+    setWidgetText(m_labEnemyNickName, names[1]);
     // Taken wide: the change comes from the server and -INT_MIN does not fit.
     const long long change = coins;
     const int shown = static_cast<int>(change > 0 ? change : std::min<long long>(-change, INT_MAX));
     const std::string amount = coinText(shown);
-    panel::setWidgetText(m_labMyResult, (change > 0 ? "+" : "-") + amount);
-    panel::setWidgetText(m_labEnemyResult, (change > 0 ? "-" : "+") + amount);
+    setWidgetText(m_labMyResult, (change > 0 ? "+" : "-") + amount);
+    setWidgetText(m_labEnemyResult, (change > 0 ? "-" : "+") + amount);
 
     m_nSeconds = kCountdownSeconds;
     m_bOwnReady = false;
@@ -95,11 +95,11 @@ void GameResult::setResultInfo(int isWin, int reason, int coins, std::string nam
     const bool won = isWin != 0;
     const bool peace = !won && reason == kPeaceReason;
     const bool lost = !won && !peace;
-    panel::setVisible(m_sptWin, false);
-    panel::setVisible(m_sptEqual, peace);
-    panel::setVisible(m_sptLoss, lost);
-    panel::setVisible(m_sptMyInfoBg, !lost);
-    panel::setVisible(m_sptEnemyInfoBg, lost);
+    setShown(m_sptWin, false);
+    setShown(m_sptEqual, peace);
+    setShown(m_sptLoss, lost);
+    setShown(m_sptMyInfoBg, !lost);
+    setShown(m_sptEnemyInfoBg, lost);
     const engine::Color3B& ownColour = lost ? kRed : kWhite;
     const engine::Color3B& otherColour = lost ? kWhite : kCyan;
     setColour(m_labMyNickName, ownColour);
@@ -107,13 +107,13 @@ void GameResult::setResultInfo(int isWin, int reason, int coins, std::string nam
     setColour(m_labEnemyNickName, otherColour);
     setColour(m_labEnemyResult, otherColour);
     if (peace) {
-        panel::setWidgetText(m_labReason, panel::text("STR_GAME_RESULT_PEACE"));
+        setWidgetText(m_labReason, langText("STR_GAME_RESULT_PEACE"));
     } else {
         const int loser = won ? other : own;
         const int winner = won ? own : other;
-        panel::setWidgetText(m_labReason, panel::text(colourKey(loser)) + panel::text(reasonKey) +
-                                              panel::text(colourKey(winner)) +
-                                              panel::text("STR_GAME_RESULT_WIN"));
+        setWidgetText(m_labReason, langText(colourKey(loser)) + langText(reasonKey) +
+                                              langText(colourKey(winner)) +
+                                              langText("STR_GAME_RESULT_WIN"));
     }
 }
 
@@ -126,12 +126,12 @@ void GameResult::scheUpdateTime(float) {
 void GameResult::setTimeType(int seconds) {
     if (!m_ablTime) return;
     m_ablTime->setVisible(seconds > 0);
-    if (seconds > 0) panel::setWidgetText(m_ablTime, std::to_string(seconds));
+    if (seconds > 0) setWidgetText(m_ablTime, std::to_string(seconds));
 }
 
 void GameResult::playResult() {
     if (m_sptLoss && m_sptLoss->isVisible()) return;
-    panel::setVisible(m_sptWin, false);
+    setShown(m_sptWin, false);
     // The screen may ask twice (the panel's own delay and the tip's); one
     // animation is enough.
     if (getChildByTag(kWinArmatureTag)) return;
@@ -168,9 +168,9 @@ void GameResult::setBtnEnable(engine::Ref* object, bool enable) {
 
 void GameResult::leave(engine::TouchEventType type, void (GameLayer::*next)(int)) {
     if (type != engine::TouchEventType::ENDED) return;
-    panel::clickSound();
+    playClickSound();
     if (m_pGameLayer) (m_pGameLayer->*next)(m_nSeconds);
-    panel::removeSelf(this);
+    removeSelf(this);
 }
 
 void GameResult::onClickClose(engine::Ref*, engine::TouchEventType type) {
@@ -187,6 +187,6 @@ void GameResult::onClickReady(engine::Ref*, engine::TouchEventType type) {
 
 void GameResult::onClickPlayBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    panel::clickSound();
+    playClickSound();
     if (auto* screen = dynamic_cast<GameLayer*>(getParent())) screen->playCurrGameOfChess();
 }

@@ -15,6 +15,7 @@
 #include "LangUtil.h"
 #include "NumberLabel.h"
 #include "PlayerRecords.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Utils.h"
 #include "WidgetReader.h"
@@ -25,7 +26,6 @@ const char* const kLayoutFile = "Game/GameLayer/GameSearch.ExportJson";
 const char* const kVSArmature = "junqi VS03";
 const char* const kVSMovement = "VS";
 const int kTouchPriority = -122;
-const int kButtonSound = 500;
 const float kSpinSeconds = 0.6f;
 const float kSpinDegrees = -180;
 // The blend while the VS animation plays (destination alpha), then the
@@ -259,13 +259,12 @@ bool GameSearch::isStartPressed() const {
 }
 
 void GameSearch::notice(const char* key) {
-    BaseGamePlat* plat = g_lobby.getGamePlat();
-    if (plat && g_pLangUtil) plat->doAction(HostAction::Toast, g_pLangUtil->getStr(key));
+    showNotice(key);
 }
 
 void GameSearch::onStartClick(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kButtonSound);
+    playClickSound();
     if (!m_pGameLayer) return;
     m_pGameLayer->m_bStartPressed = true;
     m_pGameLayer->onReady();
@@ -273,7 +272,7 @@ void GameSearch::onStartClick(engine::Ref*, engine::TouchEventType type) {
 
 void GameSearch::onChangeTableClick(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kButtonSound);
+    playClickSound();
     if (isStartPressed() || !m_pGameLayer) return;
     if (!g_lobby.getLoginState()) {
         notice("STR_CAN_NOT_CHANGE_TABLE");
@@ -288,6 +287,6 @@ void GameSearch::onChangeTableClick(engine::Ref*, engine::TouchEventType type) {
 
 void GameSearch::onQuitClick(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kButtonSound);
+    playClickSound();
     if (m_pGameLayer) m_pGameLayer->onExitTable();
 }

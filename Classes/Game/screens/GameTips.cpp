@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameLayer.h"
-#include "PanelSupport.h"
+#include "ScreenKit.h"
 #include "Widget.h"
 
 namespace {
@@ -17,7 +17,7 @@ const float kResultSeconds = 5.0f;
 }  // namespace
 
 GameTips* GameTips::create() {
-    return panel::created(new GameTips());
+    return createInitialised(new GameTips());
 }
 
 bool GameTips::init() {
@@ -43,21 +43,21 @@ void GameTips::setType(eGameTips tip, int a, int b) {
     unschedule(engine::scheduleSelector(&GameTips::scheDeleteSelf));
     unschedule(engine::scheduleSelector(&GameTips::scheCallBack));
     m_type = tip;
-    panel::setVisible(m_sptGameStart, tip == GAME_TIPS_START);
-    panel::setVisible(m_sptChaoshiTips, tip == GAME_TIPS_TIME_OUT);
-    panel::setVisible(m_sptChongfuTips, tip == GAME_TIPS_REPEATED_MOVE);
-    panel::setVisible(m_pResultJump, tip == GAME_TIPS_RESULT);
-    panel::setVisible(m_pWaitPlacement, tip == GAME_TIPS_PLACEMENT_ACCEPTED);
-    panel::setVisible(m_pEnemyFinishPlacement, tip == GAME_TIPS_OTHER_PLACED);
+    setShown(m_sptGameStart, tip == GAME_TIPS_START);
+    setShown(m_sptChaoshiTips, tip == GAME_TIPS_TIME_OUT);
+    setShown(m_sptChongfuTips, tip == GAME_TIPS_REPEATED_MOVE);
+    setShown(m_pResultJump, tip == GAME_TIPS_RESULT);
+    setShown(m_pWaitPlacement, tip == GAME_TIPS_PLACEMENT_ACCEPTED);
+    setShown(m_pEnemyFinishPlacement, tip == GAME_TIPS_OTHER_PLACED);
     switch (tip) {
         case GAME_TIPS_TIME_OUT:
-            panel::setWidgetText(m_atlAreadyChaoshi, std::to_string(a));
-            panel::setWidgetText(m_atlFinalChaoshi, std::to_string(b));
+            setWidgetText(m_atlAreadyChaoshi, std::to_string(a));
+            setWidgetText(m_atlFinalChaoshi, std::to_string(b));
             scheduleOnce(engine::scheduleSelector(&GameTips::scheDeleteSelf), kShortSeconds);
             break;
         case GAME_TIPS_REPEATED_MOVE:
-            panel::setWidgetText(m_atlAreadyChongfu, std::to_string(a));
-            panel::setWidgetText(m_atlFinalChongfu, std::to_string(b));
+            setWidgetText(m_atlAreadyChongfu, std::to_string(a));
+            setWidgetText(m_atlFinalChongfu, std::to_string(b));
             scheduleOnce(engine::scheduleSelector(&GameTips::scheDeleteSelf), kRepeatSeconds);
             break;
         case GAME_TIPS_RESULT:
@@ -86,7 +86,7 @@ void GameTips::scheCallBack(float) {
 void GameTips::callBack() {
     if (!m_pTarget || !m_callback) return;
     (m_pTarget->*m_callback)(this);
-    panel::removeSelf(this);
+    removeSelf(this);
 }
 
 void GameTips::onTouchOutside() {
@@ -94,5 +94,5 @@ void GameTips::onTouchOutside() {
 }
 
 void GameTips::scheDeleteSelf(float) {
-    panel::removeSelf(this);
+    removeSelf(this);
 }

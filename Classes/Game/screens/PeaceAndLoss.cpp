@@ -1,7 +1,7 @@
 #include "PeaceAndLoss.h"
 
 #include "GameLayer.h"
-#include "PanelSupport.h"
+#include "ScreenKit.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ const int kTouchPriority = -126;
 }  // namespace
 
 PeaceAndLoss* PeaceAndLoss::create() {
-    return panel::created(new PeaceAndLoss());
+    return createInitialised(new PeaceAndLoss());
 }
 
 bool PeaceAndLoss::init() {
@@ -23,7 +23,7 @@ bool PeaceAndLoss::init() {
     m_labLoss = widget("m_labLoss");
     m_labOtherReqPeace = widget("m_labOtherReqPeace");
     m_AtlTime = widget("m_AtlTime");
-    panel::bindButtons<PeaceAndLoss>(getRoot(), this,
+    bindButtons<PeaceAndLoss>(getRoot(), this,
                                      {{"m_btnPeaceCertain", &PeaceAndLoss::onClickPeaceCertain},
                                       {"m_btnPeaceCancel", &PeaceAndLoss::onClickPeaceCancel},
                                       {"m_btnLossCertain", &PeaceAndLoss::onClickLossCertain},
@@ -38,16 +38,16 @@ void PeaceAndLoss::setType(int type) {
     m_nSeconds = kAnswerSeconds;
     setTimeType(m_nSeconds);
     m_nType = type;
-    panel::setVisible(m_labMyReqPeace, type == 0);
-    panel::setVisible(m_labLoss, type == 1);
-    panel::setVisible(m_labOtherReqPeace, type == 2);
+    setShown(m_labMyReqPeace, type == 0);
+    setShown(m_labLoss, type == 1);
+    setShown(m_labOtherReqPeace, type == 2);
     if (type == 2) schedule(engine::scheduleSelector(&PeaceAndLoss::updateTime), 1.0f);
 }
 
 void PeaceAndLoss::setTimeType(int seconds) {
     if (!m_AtlTime) return;
     m_AtlTime->setVisible(seconds >= 1);
-    if (seconds >= 1) panel::setWidgetText(m_AtlTime, std::to_string(seconds));
+    if (seconds >= 1) setWidgetText(m_AtlTime, std::to_string(seconds));
 }
 
 void PeaceAndLoss::updateTime(float) {
@@ -56,7 +56,7 @@ void PeaceAndLoss::updateTime(float) {
         unschedule(engine::scheduleSelector(&PeaceAndLoss::updateTime));
         if (m_nType == 2) {
             if (m_pGameLayer) m_pGameLayer->agreePeace(1);
-            panel::removeSelf(this);
+            removeSelf(this);
             return;
         }
     }
@@ -65,10 +65,10 @@ void PeaceAndLoss::updateTime(float) {
 
 void PeaceAndLoss::answer(engine::TouchEventType type, void (GameLayer::*send)(int), int value) {
     if (type != engine::TouchEventType::ENDED) return;
-    panel::clickSound();
+    playClickSound();
     unschedule(engine::scheduleSelector(&PeaceAndLoss::updateTime));
     if (m_pGameLayer && send) (m_pGameLayer->*send)(value);
-    panel::removeSelf(this);
+    removeSelf(this);
 }
 
 void PeaceAndLoss::onClickPeaceCertain(engine::Ref*, engine::TouchEventType type) {

@@ -18,7 +18,7 @@ const std::pair<const char*, ScreenHandler> kButtons[] = {
 }  // namespace
 
 PlacementMask* PlacementMask::create() {
-    return finishCreate(new PlacementMask());
+    return createInitialised(new PlacementMask());
 }
 
 bool PlacementMask::init() {

@@ -6,21 +6,20 @@
 #include "GameInfoSave.h"
 #include "GameLayer.h"
 #include "GameSoundEff.h"
-#include "Notice.h"
 #include "PlacementStore.h"
 #include "Scale9Sprite.h"
+#include "ScreenKit.h"
 
 namespace {
 
 const char* const kLayoutFile = "Game/GameLayer/GameSave.ExportJson";
 const int kTouchPriority = -145;
 const int kEditBoxPriority = -146;
-const int kClickSound = 500;
 
 }  // namespace
 
 SavePlacement* SavePlacement::create() {
-    return finishCreate(new SavePlacement());
+    return createInitialised(new SavePlacement());
 }
 
 bool SavePlacement::init() {
@@ -52,7 +51,7 @@ void SavePlacement::onEnter() {
 
 void SavePlacement::onClickSave(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     std::string name = m_pEditBox ? m_pEditBox->getText() : std::string();
     if (!PlacementStore::isValidName(name)) {
         showNotice("PLACEMENT_NAME_ERROR");
@@ -94,6 +93,6 @@ bool SavePlacement::saveUnder(const std::string& name) {
 
 void SavePlacement::onClickCancel(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     removeFromParentAndCleanup(true);
 }

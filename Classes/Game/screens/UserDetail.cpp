@@ -8,9 +8,9 @@
 #include "GlobalValue.h"
 #include "IGameManager.h"
 #include "ImageView.h"
-#include "PanelSupport.h"
-#include "Widget.h"
+#include "ScreenKit.h"
 #include "Utils.h"
+#include "Widget.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const int kLayoutHead = 1;
 }  // namespace
 
 UserDetail* UserDetail::create() {
-    return panel::created(new UserDetail());
+    return createInitialised(new UserDetail());
 }
 
 bool UserDetail::init() {
@@ -44,16 +44,16 @@ void UserDetail::setPlayerInfo(PlayerInfo player, int viewSeat) {
         IGameManager* manager = g_lobby.getGameSDK() ? g_lobby.getGameSDK()->getGameManager()
                                                      : nullptr;
         if (manager) {
-            panel::setWidgetText(widget("m_labDHQ"), std::to_string(manager->getFares()));
-            panel::setWidgetText(widget("m_labID0"), std::to_string(manager->getUserId()));
+            setWidgetText(widget("m_labDHQ"), std::to_string(manager->getFares()));
+            setWidgetText(widget("m_labID0"), std::to_string(manager->getUserId()));
         }
     } else {
         name = splitHeadString(player.NickName.c_str(), 4, "..");
         head = string2int(player.HeadUrl);
     }
-    panel::setVisible(widget("m_labDes0"), own);
-    panel::setVisible(widget("m_labDes1"), !own);
-    panel::setWidgetText(widget("m_labNickName"), name);
+    setShown(widget("m_labDes0"), own);
+    setShown(widget("m_labDes1"), !own);
+    setWidgetText(widget("m_labNickName"), name);
     head = GameSearch::shownHeadIndex(head);
     if (head != kLayoutHead) {
         if (auto* picture = widgetAs<engine::ImageView>("m_sptHead"))
@@ -71,5 +71,5 @@ void UserDetail::setPlayerInfo(PlayerInfo player, int viewSeat) {
         {"m_labLos", player.Loss},
     };
     for (const auto& n : numbers)
-        panel::setWidgetText(widget(std::string(n.label) + suffix), std::to_string(n.value));
+        setWidgetText(widget(std::string(n.label) + suffix), std::to_string(n.value));
 }

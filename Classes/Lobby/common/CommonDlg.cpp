@@ -2,17 +2,17 @@
 
 #include "GameSoundEff.h"
 #include "Label.h"
+#include "ScreenKit.h"
 
 namespace {
 
 const char* const kLayoutFile = "Hall/LobbyLayer/CommonDlg.ExportJson";
 const int kTouchPriority = -260;
-const int kClickSound = 500;
 
 }  // namespace
 
 CommonDlg* CommonDlg::create() {
-    return finishCreate(new CommonDlg());
+    return createInitialised(new CommonDlg());
 }
 
 CommonDlg::~CommonDlg() {
@@ -44,7 +44,7 @@ void CommonDlg::setTarget(engine::Ref* target, engine::SEL_CallFuncN okCallback,
 }
 
 void CommonDlg::finish(engine::SEL_CallFuncN callback) {
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     retain();  // the callback may remove the dialog's parent
     if (m_pTarget && callback) (m_pTarget->*callback)(this);
     removeFromParentAndCleanup(true);

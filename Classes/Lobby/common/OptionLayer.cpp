@@ -2,6 +2,7 @@
 
 #include "GameInfoSave.h"
 #include "GameSoundEff.h"
+#include "ScreenKit.h"
 #include "Slider.h"
 #include "Switch.h"
 #include "TouchControl.h"
@@ -11,7 +12,6 @@ namespace {
 const char* const kLayoutFile = "Hall/LobbyLayer/GameSetting.ExportJson";
 const int kTouchPriority = -123;
 const int kControlPriority = -124;
-const int kClickSound = 500;
 const float kBesideRow = 70;
 const float kAudible = 0.01f;
 // The size a control takes while its pictures are not installed.
@@ -21,7 +21,7 @@ const engine::Size kSwitchSize(100, 44);
 }  // namespace
 
 OptionLayer* OptionLayer::create() {
-    return finishCreate(new OptionLayer());
+    return createInitialised(new OptionLayer());
 }
 
 bool OptionLayer::init() {
@@ -169,6 +169,6 @@ void OptionLayer::onElecShange(engine::Ref* sender) {
 
 void OptionLayer::onClickClose(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     removeFromParentAndCleanup(true);
 }

@@ -4,6 +4,7 @@
 #include "GameSoundEff.h"
 #include "ImageView.h"
 #include "NumberLabel.h"
+#include "ScreenKit.h"
 #include "SetPlacement.h"
 #include "Text.h"
 #include "WidgetReader.h"
@@ -11,7 +12,6 @@
 namespace {
 
 const char* const kLayoutFile = "Hall/LobbyLayer/PlacementItem.ExportJson";
-const int kClickSound = 500;
 const float kPressedScale = 0.9f;
 
 }  // namespace
@@ -82,7 +82,7 @@ void PlacementItem::onClick(engine::Ref*, engine::TouchEventType type) {
             m_btnItem->setHighlighted(m_bCurrent);
             break;
         case engine::TouchEventType::ENDED:
-            GameSoundEff::Instance()->playSoundEff(kClickSound);
+            playClickSound();
             m_btnItem->setScale(1.0f);
             m_btnItem->setHighlighted(m_bCurrent);
             if (m_pEditor) m_pEditor->selectPlacmentItem(this, m_nPosition);

@@ -12,15 +12,14 @@
 #include "LangUtil.h"
 #include "ListView.h"
 #include "Log.h"
-#include "Notice.h"
 #include "PlacementItem.h"
 #include "PlacementStore.h"
+#include "ScreenKit.h"
 #include "WidgetReader.h"
 
 namespace {
 
 const char* const kLayoutFile = "Hall/LobbyLayer/SetPlacement.ExportJson";
-const int kClickSound = 500;
 const int kListPriority = -152;
 const int kWidgetPriority = -151;
 const int kViewPriority = -150;
@@ -353,7 +352,7 @@ void SetPlacement::savePieces() {
 
 void SetPlacement::onSavePlacement(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     if (m_current.index <= 0) {
         showNotice("STR_PLACEMENT_SYSTEM");
         return;
@@ -363,7 +362,7 @@ void SetPlacement::onSavePlacement(engine::Ref*, engine::TouchEventType type) {
 
 void SetPlacement::onSetNormalPlacement(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     if (findByKey(m_current.key) < 0) {
         showNotice("STR_PLACEMENT_SET_FAILE");
         return;
@@ -377,7 +376,7 @@ void SetPlacement::onSetNormalPlacement(engine::Ref*, engine::TouchEventType typ
 
 void SetPlacement::onBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     m_nPendingAction = 1;
     checkChange();
 }

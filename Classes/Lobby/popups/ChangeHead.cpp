@@ -6,8 +6,8 @@
 #include "GameInfoSave.h"
 #include "HeadImage.h"
 #include "IGameManager.h"
-#include "PopupHelpers.h"
 #include "PopupList.h"
+#include "ScreenKit.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr float kRowHeight = 150;
 }  // namespace
 
 ChangeHead* ChangeHead::create() {
-    return finishCreate(new ChangeHead());
+    return createInitialised(new ChangeHead());
 }
 
 bool ChangeHead::init() {

@@ -2,7 +2,7 @@
 
 #include "HeadImage.h"
 #include "ImageView.h"
-#include "PopupHelpers.h"
+#include "ScreenKit.h"
 #include "Touch.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr int kTouchPriority = -208;
 }  // namespace
 
 ChangeHeadItem* ChangeHeadItem::create(int index) {
-    return finishCreate(new ChangeHeadItem(index));
+    return createInitialised(new ChangeHeadItem(index));
 }
 
 bool ChangeHeadItem::init() {

@@ -7,8 +7,8 @@
 #include "HostActions.h"
 #include "IGameManager.h"
 #include "LangUtil.h"
-#include "PopupHelpers.h"
 #include "Scale9Sprite.h"
+#include "ScreenKit.h"
 #include "Utils.h"
 
 namespace {
@@ -27,18 +27,11 @@ constexpr int kMaxSensitiveWords = 10000;
 const engine::Size kBoxSize(370, 40);
 const engine::Point kBoxPosition(288, 580);
 
-std::string text(const std::string& key) {
-    return g_pLangUtil ? g_pLangUtil->getStr(key) : std::string();
-}
-
-void toast(const std::string& key) {
-    if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->doAction(HostAction::Toast, text(key));
-}
 
 }  // namespace
 
 ChangeNickName* ChangeNickName::create() {
-    return finishCreate(new ChangeNickName());
+    return createInitialised(new ChangeNickName());
 }
 
 bool ChangeNickName::init() {
@@ -66,22 +59,22 @@ void ChangeNickName::setTarget(engine::Ref* target, engine::SEL_CallFuncN callba
 
 bool ChangeNickName::IsOk(const std::string& nickName) {
     if (nickName.size() < kMinBytes || nickName.size() > kMaxBytes) {
-        toast("NICKNAME_ERROR");
+        showNotice("NICKNAME_ERROR");
         return false;
     }
     for (int k = 1; k <= kMaxSensitiveWords; ++k) {
-        std::string word = text("SENSITIVE_WORD_" + int2string(k));
+        std::string word = langText("SENSITIVE_WORD_" + int2string(k));
         if (word.empty()) break;
         if (nickName.find(word) != std::string::npos) {
-            toast("NICKNAME_ERROR6");
+            showNotice("NICKNAME_ERROR6");
             return false;
         }
     }
     // A reserved word missing from the text table is empty, and an empty
     // text is found in every nickname.
-    if (nickName.find(text("NICKNAME_ERROR3")) != std::string::npos ||
-        nickName.find(text("NICKNAME_ERROR4")) != std::string::npos) {
-        toast("NICKNAME_ERROR5");
+    if (nickName.find(langText("NICKNAME_ERROR3")) != std::string::npos ||
+        nickName.find(langText("NICKNAME_ERROR4")) != std::string::npos) {
+        showNotice("NICKNAME_ERROR5");
         return false;
     }
     return true;

@@ -4,8 +4,8 @@
 #include "GameSDK.h"
 #include "GlobalValue.h"
 #include "LobbyMailItem.h"
-#include "PopupHelpers.h"
 #include "PopupList.h"
+#include "ScreenKit.h"
 #include "Text.h"
 
 namespace {
@@ -19,7 +19,7 @@ const engine::Point kListPosition(30, 135);
 }  // namespace
 
 LobbyMail* LobbyMail::create() {
-    return finishCreate(new LobbyMail());
+    return createInitialised(new LobbyMail());
 }
 
 bool LobbyMail::init() {

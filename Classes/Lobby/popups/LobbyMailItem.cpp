@@ -1,7 +1,7 @@
 #include "LobbyMailItem.h"
 
 #include "Button.h"
-#include "PopupHelpers.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Utils.h"
 
@@ -13,7 +13,7 @@ constexpr int kTouchPriority = -206;
 }  // namespace
 
 LobbyMailItem* LobbyMailItem::create() {
-    return finishCreate(new LobbyMailItem());
+    return createInitialised(new LobbyMailItem());
 }
 
 bool LobbyMailItem::init() {

@@ -4,9 +4,9 @@
 #include "GameSDK.h"
 #include "GlobalValue.h"
 #include "LobbyRankItem.h"
-#include "PopupHelpers.h"
 #include "PopupList.h"
 #include "RankItemJRZX.h"
+#include "ScreenKit.h"
 #include "Text.h"
 
 namespace {
@@ -30,7 +30,7 @@ const TabButton kTabButtons[] = {
 }  // namespace
 
 LobbyRank* LobbyRank::create() {
-    return finishCreate(new LobbyRank());
+    return createInitialised(new LobbyRank());
 }
 
 bool LobbyRank::init() {

@@ -5,7 +5,7 @@
 #include "GlobalValue.h"
 #include "ImageView.h"
 #include "NumberLabel.h"
-#include "PopupHelpers.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Utils.h"
 
@@ -18,7 +18,7 @@ constexpr unsigned kNameWidth = 8;
 }  // namespace
 
 LobbyRankItem* LobbyRankItem::create() {
-    return finishCreate(new LobbyRankItem());
+    return createInitialised(new LobbyRankItem());
 }
 
 bool LobbyRankItem::init() {

@@ -6,8 +6,8 @@
 #include "Button.h"
 #include "GlobalValue.h"
 #include "LobbyShopItem.h"
-#include "PopupHelpers.h"
 #include "PopupList.h"
+#include "ScreenKit.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr float kRowHeight = 300;
 }  // namespace
 
 LobbyShop* LobbyShop::create() {
-    return finishCreate(new LobbyShop());
+    return createInitialised(new LobbyShop());
 }
 
 bool LobbyShop::init() {

@@ -10,7 +10,7 @@
 #include "ImageView.h"
 #include "LangUtil.h"
 #include "NumberLabel.h"
-#include "PopupHelpers.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Touch.h"
 #include "Utils.h"
@@ -38,7 +38,7 @@ bool restRoundsUp(int coins) {
 }  // namespace
 
 LobbyShopItem* LobbyShopItem::create() {
-    return finishCreate(new LobbyShopItem());
+    return createInitialised(new LobbyShopItem());
 }
 
 bool LobbyShopItem::init() {

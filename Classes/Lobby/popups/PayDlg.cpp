@@ -7,7 +7,7 @@
 #include "GlobalValue.h"
 #include "HtmlLabel.h"
 #include "LangUtil.h"
-#include "PopupHelpers.h"
+#include "ScreenKit.h"
 #include "XMLParse.h"
 
 namespace {
@@ -19,10 +19,6 @@ const engine::Size kTextSize(400, 140);
 const engine::Point kTextPosition(480, 580);
 const engine::Point kOkPosition(0, -77);
 
-std::string text(const char* key) {
-    return g_pLangUtil ? g_pLangUtil->getStr(key) : std::string();
-}
-
 // The text of the key with {1}, {2}, ... replaced by the numbers in turn.
 std::string textOf(const char* key, int first, int second) {
     return g_pLangUtil ? g_pLangUtil->getStr(key, "%d%d", first, second) : std::string();
@@ -31,7 +27,7 @@ std::string textOf(const char* key, int first, int second) {
 }  // namespace
 
 PayDlg* PayDlg::create() {
-    return finishCreate(new PayDlg());
+    return createInitialised(new PayDlg());
 }
 
 bool PayDlg::init() {
@@ -83,7 +79,7 @@ void PayDlg::setPayDecs(std::string& desc, std::string& reason, std::string& ord
     m_orders = orders;
     m_bSubsidy = fromCoinShortage;
     std::string message;
-    if (!reason.empty()) message = text("STR_REASON_FONT") + reason + "</font>";
+    if (!reason.empty()) message = langText("STR_REASON_FONT") + reason + "</font>";
     if (!desc.empty()) {
         message += desc;
     } else {

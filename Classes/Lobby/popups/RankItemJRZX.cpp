@@ -2,7 +2,7 @@
 
 #include "ImageView.h"
 #include "NumberLabel.h"
-#include "PopupHelpers.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Utils.h"
 
@@ -13,7 +13,7 @@ const char* const kLayoutFile = "Hall/LobbyLayer/LobbyRankJRZX.ExportJson";
 }  // namespace
 
 RankItemJRZX* RankItemJRZX::create() {
-    return finishCreate(new RankItemJRZX());
+    return createInitialised(new RankItemJRZX());
 }
 
 bool RankItemJRZX::init() {

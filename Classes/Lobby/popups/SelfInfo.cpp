@@ -12,7 +12,7 @@
 #include "ImageView.h"
 #include "LangUtil.h"
 #include "PlatTypes.h"
-#include "PopupHelpers.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Utils.h"
 
@@ -35,7 +35,7 @@ bool ended(engine::TouchEventType type) {
 }  // namespace
 
 SelfInfo* SelfInfo::create() {
-    return finishCreate(new SelfInfo());
+    return createInitialised(new SelfInfo());
 }
 
 bool SelfInfo::init() {

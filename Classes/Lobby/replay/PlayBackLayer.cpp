@@ -18,6 +18,7 @@
 #include "NumberLabel.h"
 #include "PlayBack.h"
 #include "PlayBackItem.h"
+#include "ScreenKit.h"
 #include "Slider.h"
 #include "Sprite.h"
 #include "SpriteBatchNode.h"
@@ -65,10 +66,6 @@ void setNumber(engine::NumberLabel* label, const std::string& value) {
     if (label) label->setStringValue(value);
 }
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 }  // namespace
 
 PlayBackLayer::PlayBackLayer() : m_pStore(PlayBack::getInstance()) {}
@@ -93,7 +90,7 @@ engine::Point PlayBackLayer::cellCentre(int col, int row) {
 }
 
 std::string PlayBackLayer::text(const std::string& key) {
-    return g_pLangUtil ? g_pLangUtil->getStr(key) : std::string();
+    return langText(key);
 }
 
 std::string PlayBackLayer::numberedText(const char* pattern, int n) {
@@ -589,7 +586,7 @@ void PlayBackLayer::gameEnd() {
 }
 
 void PlayBackLayer::toast(const std::string& key) {
-    if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->doAction(HostAction::Toast, text(key));
+    showNotice(key);
 }
 
 // --- Jumps ---

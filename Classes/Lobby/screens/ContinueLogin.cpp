@@ -6,6 +6,7 @@
 #include "GlobalValue.h"
 #include "Lobby.h"
 #include "Log.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Utils.h"
 
@@ -13,15 +14,9 @@ namespace {
 
 const char* const kLayoutFile = "Hall/LobbyLayer/ContinueLogin.ExportJson";
 constexpr int kTouchPriority = -200;
-constexpr int kClickSound = 500;
 constexpr float kCardColumn = 180;
 constexpr float kCardRow = 120;
 constexpr float kCardDrop = 50;
-
-IGameManager* manager() {
-    GameSDK* sdk = g_lobby.getGameSDK();
-    return sdk ? sdk->getGameManager() : nullptr;
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void ContinueLogin::initContinueLoginInfo() {
         addChild(item);
         m_items[i] = item;
     }
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!m) return;
     KeepLogin keep = m->getKeepLoginInfo();
     setData(keep.MaxKeep, keep.CurKeep, 0, keep.CanGet);
@@ -134,8 +129,8 @@ void ContinueLogin::keepUntilFrameEnd() {
 
 void ContinueLogin::onRewardClick(engine::Ref*) {
     keepUntilFrameEnd();
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
-    IGameManager* m = manager();
+    playClickSound();
+    IGameManager* m = gameManager();
     if (!m) return;
     KeepLogin keep = m->getKeepLoginInfo();
     if (keep.CurKeep == keep.MaxKeep) return;
@@ -157,11 +152,11 @@ void ContinueLogin::onClose(bool force) {
 }
 
 void ContinueLogin::onClickClose() {
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     onClose(true);
 }
 
 void ContinueLogin::onClickStartGame() {
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     if (auto* lobby = dynamic_cast<Lobby*>(getParent())) lobby->OnQuickStart(nullptr);
 }

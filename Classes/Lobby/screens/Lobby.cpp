@@ -26,15 +26,15 @@
 #include "LobbyMail.h"
 #include "LobbyRank.h"
 #include "LobbyShop.h"
-#include "Notice.h"
+#include "Log.h"
 #include "OptionLayer.h"
 #include "PlayBackLayer.h"
-#include "SelfInfo.h"
-#include "SetPlacement.h"
-#include "Log.h"
 #include "PopupLayer.h"
+#include "ScreenKit.h"
 #include "ScrollView.h"
+#include "SelfInfo.h"
 #include "ServiceRecords.h"
+#include "SetPlacement.h"
 #include "Text.h"
 #include "Utils.h"
 #include "WidgetReader.h"
@@ -45,7 +45,6 @@ const char* const kLayoutFile = "Hall/LobbyLayer/Lobby.ExportJson";
 constexpr int kFirstRoom = 1;
 constexpr int kLastRoom = 10;
 constexpr int kNoUpperLimit = -1;
-constexpr int kClickSound = 500;
 constexpr int kHeadPictures = 20;
 constexpr float kCardHeight = 160;
 constexpr int kRoomListZ = 102;
@@ -94,15 +93,6 @@ const PopupKind kPopups[] = {
 // Set at the start of the process; the hint shows at most once per run.
 bool g_bShowLayoutTips = true;
 
-IGameManager* manager() {
-    GameSDK* sdk = g_lobby.getGameSDK();
-    return sdk ? sdk->getGameManager() : nullptr;
-}
-
-std::string text(const std::string& key) {
-    return g_pLangUtil ? g_pLangUtil->getStr(key) : std::string();
-}
-
 std::string nonNegative(int value) {
     return int2string(std::max(value, 0));
 }
@@ -113,10 +103,6 @@ int cachedOnline(IGameManager& m) {
         g_pGameConfig ? g_pGameConfig->getTableConfigs() : std::vector<TableConfig>();
     int64_t total = Lobby::onlineTotal(m.getScenePlayerNum(), rooms);
     return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(total, INT_MAX)));
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace
@@ -241,12 +227,12 @@ void Lobby::onEnter() {
     updateOnlineCount(0);
     showActivity(0);
     schedule(engine::scheduleSelector(&Lobby::updateOnlineCount), kOnlineInterval);
-    if (IGameManager* m = manager()) {
+    if (IGameManager* m = gameManager()) {
         int shown = cachedOnline(*m);
         setOnlineCount(shown, shown);
     }
     schedule(engine::scheduleSelector(&Lobby::updateLobby), 0);
-    if (IGameManager* m = manager()) m->reqVipReq();
+    if (IGameManager* m = gameManager()) m->reqVipReq();
     setShown(m_sptMailNotRead, g_lobby.getShowMailCount());
     setShown(m_sptGonggaoMask, false);
     showActivityNum();
@@ -283,7 +269,7 @@ void Lobby::onButtonTouched(engine::Ref* sender, engine::TouchEventType type) {
     if (!widget) return;
     auto button = m_buttons.find(widget->getName());
     if (button == m_buttons.end()) return;
-    GameSoundEff::Instance()->playSoundEff(kClickSound);
+    playClickSound();
     (this->*(button->second))();
 }
 
@@ -294,7 +280,7 @@ void Lobby::setLobbyType(int type) {
     if (type == LOBBY_TYPE_BUJU) {
         buildRoomList();
         if (m_nLobbyType != LOBBY_TYPE_BUJU) return;  // no room: back in the mode pick
-        if (IGameManager* m = manager()) m->reqGameRemainFare();
+        if (IGameManager* m = gameManager()) m->reqGameRemainFare();
         if (m_laySceneDetail) {
             m_laySceneDetail->setVisible(true);
             m_laySceneDetail->setPosition(engine::Point(0, 0));
@@ -371,7 +357,7 @@ int Lobby::headPictureIndex(int stored) {
 }
 
 void Lobby::updateUserInfo() {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!m) return;
     UserInfo user = m->getUserInfo();
     int userId = m->getUserId();
@@ -400,7 +386,7 @@ int64_t Lobby::onlineTotal(const ScenePlayerNum& counts, const std::vector<Table
 }
 
 void Lobby::updateOnlineCount(float) {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!m) return;
     m->reqOnline();
     setOnlineCount(m_nShowOnline, cachedOnline(*m));
@@ -450,7 +436,7 @@ void Lobby::onKeepLogin(void*) {
 void Lobby::onGetSceneNum(void*) {
     if (!m_bFirstSceneCount) return;
     m_bFirstSceneCount = false;
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!m) return;
     setOnlineCount(m_nShowOnline, cachedOnline(*m));
 }
@@ -478,7 +464,7 @@ void Lobby::onPlatWebData(void* data) {
 // Badges, the activity page and the hint.
 
 void Lobby::showContinueNum() {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!m) return;
     if (m->getKeepLoginInfo().CanGet == 0) {
         hideContinueNum();
@@ -609,7 +595,7 @@ void Lobby::onClickGonggao() {
 
 void Lobby::onClickHelp() {
     BaseGamePlat* plat = g_lobby.getGamePlat();
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (plat && m)
         plat->gameHelp(g_pGameConfig ? g_pGameConfig->getWebUrl("gamehelpurl") : std::string(),
                        m->getUserId(), "");
@@ -623,11 +609,11 @@ void Lobby::onClickExchanger() {
 
 void Lobby::onClickBuyCoins() {
     BaseGamePlat* plat = g_lobby.getGamePlat();
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!plat || !m) return;
     std::map<int, ItemInfo> goods = plat->getGoodsItems();
     if (goods.empty()) return;
-    setPayReason(text("PAY_REASON_2"));
+    setPayReason(langText("PAY_REASON_2"));
     plat->buyItemWithDlg(1, goods.begin()->first, m->getUserId(), "", "", false, true,
                          kPaySceneLobbyCoins, "", 0);
 }
@@ -649,7 +635,7 @@ void Lobby::openDialog(int tag, const char* key, engine::SEL_CallFuncN ok,
                        engine::SEL_CallFuncN cancel) {
     CommonDlg* dialog = CommonDlg::create();
     if (!dialog) return;
-    dialog->setMessage(text(key));
+    dialog->setMessage(langText(key));
     dialog->setTarget(this, ok, cancel);
     openPopup(tag, dialog);
 }
@@ -667,7 +653,7 @@ void Lobby::showCoinTooMuch() {
 }
 
 void Lobby::OnStartNowCallBack(engine::Node*) {
-    IGameManager* m = manager();
+    IGameManager* m = gameManager();
     if (!m) return;
     int coins = m->getUserInfo().gameInfo.Coin;
     std::vector<TableConfig> rooms = g_lobby.getTableConfig();
