@@ -11,16 +11,17 @@
 #include "Director.h"
 #include "EffectLayer.h"
 #include "Game.h"
+#include "GameConfig.h"
 #include "GameInfoSave.h"
 #include "GameSDK.h"
 #include "GameSoundEff.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
 #include "HostActions.h"
-#include "GameConfig.h"
 #include "Log.h"
 #include "Scene.h"
 #include "SceneControl.h"
+#include "ScreenKit.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
 #include "StartGameLayer.h"
@@ -72,13 +73,7 @@ engine::Scene* LoadingScene::createScene() {
 }
 
 LoadingScene* LoadingScene::create() {
-    auto* layer = new LoadingScene();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createInitialised(new LoadingScene());
 }
 
 bool LoadingScene::init() {

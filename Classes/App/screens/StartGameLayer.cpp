@@ -5,6 +5,7 @@
 #include "GameSDK.h"
 #include "GlobalValue.h"
 #include "SceneControl.h"
+#include "ScreenKit.h"
 #include "Widget.h"
 #include "WidgetReader.h"
 
@@ -23,13 +24,7 @@ engine::Layer* StartGameLayer::preLoad() {
 }
 
 StartGameLayer* StartGameLayer::create() {
-    auto* layer = new StartGameLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createInitialised(new StartGameLayer());
 }
 
 StartGameLayer::~StartGameLayer() {

@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "GlobalValue.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Widget.h"
 #include "WidgetReader.h"
@@ -21,13 +22,7 @@ engine::Layer* StartLobbyLayer::preLoad() {
 }
 
 StartLobbyLayer* StartLobbyLayer::create() {
-    auto* layer = new StartLobbyLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createInitialised(new StartLobbyLayer());
 }
 
 bool StartLobbyLayer::init() {

@@ -41,13 +41,7 @@ bool emptyCell(const tagChessItem& cell) {
 }  // namespace
 
 GameChessSetting* GameChessSetting::create() {
-    auto* picker = new GameChessSetting();
-    if (!picker->init()) {
-        delete picker;
-        return nullptr;
-    }
-    picker->autorelease();
-    return picker;
+    return createInitialised(new GameChessSetting());
 }
 
 bool GameChessSetting::init() {

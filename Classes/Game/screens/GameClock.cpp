@@ -6,6 +6,7 @@
 #include "GlobalValue.h"
 #include "HostActions.h"
 #include "NumberLabel.h"
+#include "ScreenKit.h"
 #include "Widget.h"
 #include "WidgetReader.h"
 
@@ -22,13 +23,7 @@ const float kBlinkSeconds = 0.5f;
 }  // namespace
 
 GameClock* GameClock::create() {
-    auto* clock = new GameClock();
-    if (!clock->init()) {
-        delete clock;
-        return nullptr;
-    }
-    clock->autorelease();
-    return clock;
+    return createInitialised(new GameClock());
 }
 
 bool GameClock::init() {

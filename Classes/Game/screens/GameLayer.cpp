@@ -132,13 +132,7 @@ engine::Layer* GameLayer::preLoad() {
 }
 
 GameLayer* GameLayer::create() {
-    auto* layer = new GameLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createInitialised(new GameLayer());
 }
 
 GameLayer::GameLayer() {

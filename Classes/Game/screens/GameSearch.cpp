@@ -55,13 +55,7 @@ void setText(T* label, const std::string& text) {
 }  // namespace
 
 GameSearch* GameSearch::create() {
-    auto* panel = new GameSearch();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return createInitialised(new GameSearch());
 }
 
 bool GameSearch::init() {

@@ -17,13 +17,7 @@ const float kPressedScale = 0.9f;
 }  // namespace
 
 PlacementItem* PlacementItem::create() {
-    auto* item = new PlacementItem();
-    if (item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createInitialised(new PlacementItem());
 }
 
 bool PlacementItem::init() {

@@ -44,13 +44,7 @@ std::string placeRecordName(int number) {
 }  // namespace
 
 SetPlacement* SetPlacement::create() {
-    auto* editor = new SetPlacement();
-    if (editor->init()) {
-        editor->autorelease();
-        return editor;
-    }
-    delete editor;
-    return nullptr;
+    return createInitialised(new SetPlacement());
 }
 
 engine::Point SetPlacement::cellCentre(int col, int row) {

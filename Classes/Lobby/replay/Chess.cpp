@@ -8,6 +8,7 @@
 #include "GameSoundEff.h"
 #include "ImageView.h"
 #include "Log.h"
+#include "ScreenKit.h"
 #include "WidgetReader.h"
 
 namespace {
@@ -33,13 +34,7 @@ engine::Widget* pieceTree() {
 }  // namespace
 
 Chess* Chess::create() {
-    auto* chess = new Chess();
-    if (chess->init()) {
-        chess->autorelease();
-        return chess;
-    }
-    delete chess;
-    return nullptr;
+    return createInitialised(new Chess());
 }
 
 bool Chess::init() {

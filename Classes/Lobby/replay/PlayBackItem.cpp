@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "GameSoundEff.h"
 #include "PlayBackLayer.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "WidgetReader.h"
 
@@ -14,13 +15,7 @@ const int kSoundClick = 500;
 }  // namespace
 
 PlayBackItem* PlayBackItem::create() {
-    auto* item = new PlayBackItem();
-    if (item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createInitialised(new PlayBackItem());
 }
 
 bool PlayBackItem::init() {

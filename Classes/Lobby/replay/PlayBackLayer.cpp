@@ -75,13 +75,7 @@ PlayBackLayer::~PlayBackLayer() {
 }
 
 PlayBackLayer* PlayBackLayer::create() {
-    auto* layer = new PlayBackLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createInitialised(new PlayBackLayer());
 }
 
 engine::Point PlayBackLayer::cellCentre(int col, int row) {

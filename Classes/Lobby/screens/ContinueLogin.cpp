@@ -21,13 +21,7 @@ constexpr float kCardDrop = 50;
 }  // namespace
 
 ContinueLogin* ContinueLogin::create() {
-    auto* popup = new ContinueLogin();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return createInitialised(new ContinueLogin());
 }
 
 bool ContinueLogin::init() {

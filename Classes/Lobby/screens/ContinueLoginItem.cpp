@@ -6,6 +6,7 @@
 #include "ActionInterval.h"
 #include "ImageView.h"
 #include "LangUtil.h"
+#include "ScreenKit.h"
 #include "Text.h"
 #include "Touch.h"
 #include "Utils.h"
@@ -26,13 +27,7 @@ std::string text(const std::string& key, int value) {
 }  // namespace
 
 ContinueLoginItem* ContinueLoginItem::create() {
-    auto* item = new ContinueLoginItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createInitialised(new ContinueLoginItem());
 }
 
 bool ContinueLoginItem::init() {

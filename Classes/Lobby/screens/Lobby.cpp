@@ -116,13 +116,7 @@ engine::Layer* Lobby::preLoad() {
 }
 
 Lobby* Lobby::create() {
-    auto* lobby = new Lobby();
-    if (lobby->init()) {
-        lobby->autorelease();
-        return lobby;
-    }
-    delete lobby;
-    return nullptr;
+    return createInitialised(new Lobby());
 }
 
 Lobby::Lobby() {
