@@ -125,9 +125,14 @@ bool AutoPlayer::tapCell(ChessPoint cell) {
 
 bool AutoPlayer::act(std::chrono::milliseconds* pause) {
     GameLayer* game = GameReport::gameOnStage();
-    if (game) return actInGame(*game, pause);
+    if (game) {
+        m_seated = true;
+        return actInGame(*game, pause);
+    }
     m_lastState = -1;
     m_pending = false;
+    // Once it has left a table it stays in the lobby: the person took it out.
+    if (m_seated) return false;
     engine::Node* scene = engine::Director::getInstance().getRunningScene();
     if (g_lobby.getLoginState() && scene && shown(scene, "m_btnQuickStart") && tap("m_btnQuickStart")) {
         *pause = std::max(m_pause, kSeatPause);

@@ -13,7 +13,8 @@ class HostOutput;
 // The automatic player: plays the game through the screen as a person
 // would, by touches only (cells where the board view draws them, buttons by
 // name), never by calling the controller. In the lobby it takes a quick
-// start; at the table it presses start; in the placement it makes a few
+// start (until it has once sat at a table: back in the lobby it stays
+// there); at the table it presses start; in the placement it makes a few
 // seeded swaps of its own pieces and completes the placement; on its turn it
 // picks a legal move from the rules engine (a seeded choice that prefers a
 // capture) and taps the piece, then the target; it refuses peace offers and
@@ -64,4 +65,5 @@ private:
     ChessPoint m_pendingTo = kNoChessPoint;
     int m_swapsLeft = 0;
     int m_lastState = -1;
+    bool m_seated = false;  // the game screen was on stage once
 };
