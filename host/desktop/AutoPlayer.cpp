@@ -23,6 +23,7 @@ constexpr std::chrono::milliseconds kButtonPause{600};
 // The quick start waits for the server's table.
 constexpr std::chrono::milliseconds kSeatPause{2000};
 constexpr int kPlacementSwaps = 3;
+constexpr std::chrono::milliseconds kIdlePause{100};
 
 bool shown(const engine::Node* root, const char* name) {
     engine::Widget* w = GameReport::findWidget(root, name);
@@ -107,7 +108,9 @@ bool AutoPlayer::chooseSwap(const tagChessItem board[kBoardWidth][kBoardHeight],
 void AutoPlayer::update(Clock::time_point now) {
     if (now < m_next) return;
     std::chrono::milliseconds pause = m_pause;
-    if (act(&pause)) m_next = now + pause;
+    // With nothing to do it looks again a little later, not every frame.
+    if (!act(&pause)) pause = std::min(m_pause, kIdlePause);
+    m_next = now + pause;
 }
 
 bool AutoPlayer::tap(const std::string& widget) {
