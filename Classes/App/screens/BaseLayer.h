@@ -103,6 +103,8 @@ protected:
 
     void initGameSvrEvent();
     static PayDlgHooks& payDlgHooks();
+    // The reason the payment dialog shows for a purchase this screen starts.
+    void setPayReason(const std::string& reason) { m_payReason = reason; }
 
     // Event handlers (data as each event carries it).
     void onSvrEventLogin(void* data);

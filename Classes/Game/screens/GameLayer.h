@@ -12,6 +12,7 @@
 #include "Widget.h"
 
 class ChessBorad;
+class GameChessSetting;
 class CShowChat;
 class CShowExpression;
 class GameClock;
@@ -109,6 +110,10 @@ public:
     void coinTooMuch(float dt);
     void onClickCoins(engine::Ref* sender, engine::TouchEventType type);
     void clockCallBack(engine::Node* clock);
+    // The widget tree of the layout (tag 10000), for the desktop host.
+    engine::Widget* getRoot() const { return m_pRoot; }
+    // Whether the 59 s placement submit is pending.
+    bool isPlacementTimerPending() const;
 
     // --- Board input (GameLayerBoard.cpp) ---
     void onHitChessBorad(engine::Node* board, void* cell);
@@ -120,6 +125,8 @@ public:
     static std::map<int, int> initChessDistribute();
     // The own half holds exactly the full distribution.
     bool isPlacementComplete() const;
+    // The open piece picker (tag 124), or null.
+    GameChessSetting* getChessSetting() const;
 
     // --- Placement store and its dialogs (GameLayerPlacement.cpp) ---
     void savePlacement(std::string name, int slotIndex, int overwrite);
@@ -210,6 +217,16 @@ protected:
     // A ready mark reaches the result panel while it is open
     // (GameLayerPanels.cpp).
     void setResultPanelReady(int viewSeat, bool ready);
+
+    // Waiting, rooms and coins (GameLayer.cpp).
+    void findWidgets();
+    void showPlayerCard(int viewSeat, const std::string& name, int head);
+
+    // Board input helpers (GameLayerBoard.cpp).
+    void onBoardHit(engine::Node* board, ChessPoint* cell);
+    void openChessSetting(unsigned char x, unsigned char y);
+    void selectSource(unsigned char x, unsigned char y);
+    void deselect();
 
     // Placement store helpers (GameLayerPlacement.cpp).
     void trim(std::string& text, size_t pos = 0);
