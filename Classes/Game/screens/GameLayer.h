@@ -228,6 +228,15 @@ protected:
     void selectSource(unsigned char x, unsigned char y);
     void deselect();
 
+    // Peace, tips, menu, details, chat and result helpers (GameLayerPanels.cpp).
+    // The peace / surrender dialog of a type, replacing an open one.
+    void openPeaceDialog(int type);
+    // A pop-up added at its tag (as z too), opened with the bounce of its
+    // backdrop and recorded on the back-key stack.
+    void openPopup(engine::Node* popup, int tag, int backdropTag);
+    // The card of the player (view seat 0) or of the opponent, when seated.
+    void openUserDetail(int viewSeat);
+
     // Placement store helpers (GameLayerPlacement.cpp).
     void trim(std::string& text, size_t pos = 0);
     void getWebSubString(std::string& text);

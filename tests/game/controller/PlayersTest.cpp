@@ -179,6 +179,10 @@ TEST_F(PlayersTest, ChatLinesAndFaces) {
         {kOther, "#face#00", "StartShowChat 1 #face#00", "Bob:#face#00"},
         {kOther, "#face#x1", "StartShowChat 1 #face#x1", "Bob:#face#x1"},
         {kOther, "#face#1", "StartShowChat 1 #face#1", "Bob:#face#1"},
+        {kOther, "#face#051", "StartShowChat 1 #face#051", "Bob:#face#051"},
+        {kOther, "#face#05 hi", "StartShowChat 1 #face#05 hi", "Bob:#face#05 hi"},
+        {kOther, "#face#-5", "StartShowChat 1 #face#-5", "Bob:#face#-5"},
+        {kOther, "#face#", "StartShowChat 1 #face#", "Bob:#face#"},
         {kOther, "say #face#05", "StartShowChat 1 say #face#05", "Bob:say #face#05"},
         {1234, "stranger", "", ""},
     };

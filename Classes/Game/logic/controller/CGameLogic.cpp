@@ -17,8 +17,8 @@
 
 namespace {
 
-// Faces are sent as the face key's text and two decimal digits; the faces
-// have the ids 1 to 23.
+// Faces are sent as the face key's text and exactly two decimal digits; the
+// faces have the ids 1 to 23.
 const int kFaceDigits = 2;
 const int kMaxFaceId = 23;
 
@@ -46,7 +46,7 @@ PlayerInfo nobody() {
 
 // The face id of a chat text, or -1 when it is plain chat.
 int faceId(const std::string& text, const std::string& faceKey) {
-    if (faceKey.empty() || text.size() < faceKey.size() + kFaceDigits ||
+    if (faceKey.empty() || text.size() != faceKey.size() + kFaceDigits ||
         text.compare(0, faceKey.size(), faceKey) != 0)
         return -1;
     int id = 0;
