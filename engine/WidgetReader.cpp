@@ -12,6 +12,7 @@
 #include "Log.h"
 #include "NumberLabel.h"
 #include "ScrollView.h"
+#include "Slider.h"
 #include "Text.h"
 
 namespace engine {
@@ -149,6 +150,13 @@ Widget* makeWidget(const Context& cx, const Json::Value& w, const std::string& t
         if (type == "ListView" && readNumber(cx, w, "itemMargin", &margin))
             static_cast<ListView*>(view)->setItemsMargin(margin);
         return view;
+    }
+    if (type == "Slider") {
+        std::string bar, progress, thumb;
+        readString(cx, w, "bar", &bar);
+        readString(cx, w, "progress", &progress);
+        readString(cx, w, "thumb", &thumb);
+        return Slider::create(bar, progress, thumb);
     }
     if (type != "Widget") log("ui %s: unknown widget kind \"%s\"", cx.source.c_str(), type.c_str());
     return Widget::create();

@@ -27,6 +27,15 @@ void PopupLayer::setPopupTouch(int priority, bool swallows) {
     setSwallowsTouches(swallows);
 }
 
+bool PopupLayer::initPopup(const std::string& layoutFile, int priority, bool swallows,
+                           const std::string& background) {
+    if (!PopupLayer::init()) return false;
+    setPopupTouch(priority, swallows);
+    loadLayout(layoutFile);
+    if (!background.empty()) setBackground(widget(background));
+    return true;
+}
+
 engine::Widget* PopupLayer::loadLayout(const std::string& file) {
     engine::Widget* root = engine::WidgetReader::widgetFromFile(file);
     if (!root) {

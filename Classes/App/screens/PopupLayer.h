@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Widget.h"
 #include "WidgetLayer.h"
 
 namespace engine {
@@ -41,6 +42,22 @@ public:
 protected:
     PopupLayer() = default;
 
+    // The end of every pop-up's create(): the pop-up initialised and handed
+    // to the reference counting, or null (and freed) when init fails.
+    template <class T>
+    static T* finishCreate(T* popup) {
+        if (popup->init()) {
+            popup->autorelease();
+            return popup;
+        }
+        delete popup;
+        return nullptr;
+    }
+    // The common start of a pop-up's init: the touch registration, the tree
+    // of the layout file, and the background of that name (empty: none).
+    bool initPopup(const std::string& layoutFile, int priority, bool swallows,
+                   const std::string& background);
+
     // Loads the tree and adds it; null when the file is missing.
     engine::Widget* loadLayout(const std::string& file);
     // The widget of the tree with that name (logged when missing).
@@ -48,6 +65,13 @@ protected:
     template <class T>
     T* widgetAs(const std::string& name) const {
         return dynamic_cast<T*>(widget(name));
+    }
+    // The handler hears the touches of the tree's widget of that name (when
+    // there is one).
+    template <class T>
+    void bindButton(const std::string& name, void (T::*handler)(engine::Ref*, engine::TouchEventType)) {
+        if (engine::Widget* button = widget(name))
+            button->addTouchEventListener(this, engine::touchEventSelector(handler));
     }
     // Touches that begin outside it call onTouchOutside. Not owned.
     void setBackground(engine::Node* background) { m_pBackground = background; }
