@@ -24,6 +24,9 @@ constexpr std::chrono::milliseconds kButtonPause{600};
 constexpr std::chrono::milliseconds kSeatPause{2000};
 constexpr int kPlacementSwaps = 3;
 constexpr std::chrono::milliseconds kIdlePause{100};
+// Beside the side menu, which slides in from the left.
+constexpr float kOutsideMenuX = 560;
+constexpr float kOutsideMenuY = 480;
 
 bool shown(const engine::Node* root, const char* name) {
     engine::Widget* w = GameReport::findWidget(root, name);
@@ -37,8 +40,9 @@ bool usable(const engine::Node* root, const char* name) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(unsigned seed, std::chrono::milliseconds pause, HostOutput* output)
-    : m_random(seed), m_pause(pause), m_output(output) {}
+AutoPlayer::AutoPlayer(unsigned seed, std::chrono::milliseconds pause, int games,
+                       HostOutput* output)
+    : m_random(seed), m_pause(pause), m_output(output), m_gamesLeft(games > 0 ? games : -1) {}
 
 std::vector<AutoPlayer::Move> AutoPlayer::legalMoves(
     const tagChessItem board[kBoardWidth][kBoardHeight]) {
@@ -106,7 +110,7 @@ bool AutoPlayer::chooseSwap(const tagChessItem board[kBoardWidth][kBoardHeight],
 }
 
 void AutoPlayer::update(Clock::time_point now) {
-    if (now < m_next) return;
+    if (now < m_next || m_gamesLeft == 0) return;
     std::chrono::milliseconds pause = m_pause;
     // With nothing to do it looks again a little later, not every frame.
     if (!act(&pause)) pause = std::min(m_pause, kIdlePause);
@@ -146,12 +150,29 @@ bool AutoPlayer::act(std::chrono::milliseconds* pause) {
 
 bool AutoPlayer::actInGame(GameLayer& game, std::chrono::milliseconds* pause) {
     const int state = game.getGameState();
+    // A result takes the game from play back to waiting.
+    if (m_lastState == 2 && state == 0 && m_gamesLeft > 0 && --m_gamesLeft == 0) {
+        m_output->line("auto: the games are played, the automatic player stops");
+        return false;
+    }
     if (state != m_lastState) {
         m_lastState = state;
         m_pending = false;
         m_swapsLeft = kPlacementSwaps;
     }
     const std::chrono::milliseconds buttonPause = std::max(m_pause, kButtonPause);
+    // A tip goes by itself (the result's after its time): a person reads it
+    // before touching anything.
+    if (game.getChildByTag(GameLayer::kTagTips)) return false;
+    // An open side menu (a tap on the settings button opens it) is closed by
+    // a touch outside it.
+    if (engine::Node* menu = game.getChildByTag(GameLayer::kTagControl)) {
+        if (!menu->isVisible()) return false;
+        engine::InputSimulator::touchAt(engine::Point(kOutsideMenuX, kOutsideMenuY));
+        m_output->line("auto: a touch beside the side menu closes it");
+        *pause = buttonPause;
+        return true;
+    }
     // Pop-ups in front of the board first, as a person would.
     for (const char* button : {"m_btnRefuse", "m_btnReady"}) {
         if (!usable(&game, button)) continue;

@@ -18,7 +18,8 @@ class HostOutput;
 // seeded swaps of its own pieces and completes the placement; on its turn it
 // picks a legal move from the rules engine (a seeded choice that prefers a
 // capture) and taps the piece, then the target; it refuses peace offers and
-// after a result it is ready for the next game. Each touch is printed
+// after a result it is ready for the next game, unless it has played the
+// games it was given ("auto: 1 game played, the automatic player stops"). Each touch is printed
 // ("auto: cell 1 3"), and at most one is made per pause.
 //
 // Threads: main thread only.
@@ -32,7 +33,9 @@ public:
         bool capture;  // the target holds an opponent's piece
     };
 
-    AutoPlayer(unsigned seed, std::chrono::milliseconds pause, HostOutput* output);  // not owned
+    // games: after that many games it touches nothing more (0: no end).
+    AutoPlayer(unsigned seed, std::chrono::milliseconds pause, int games,
+               HostOutput* output);  // not owned
 
     // Looks at the stage and makes at most one touch when the pause is over.
     void update(Clock::time_point now);
@@ -65,5 +68,6 @@ private:
     ChessPoint m_pendingTo = kNoChessPoint;
     int m_swapsLeft = 0;
     int m_lastState = -1;
+    int m_gamesLeft;  // negative: no end
     bool m_seated = false;  // the game screen was on stage once
 };

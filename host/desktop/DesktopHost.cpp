@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,16 +110,18 @@ bool openLog(const DesktopOptions& options, std::string* error) {
     return true;
 }
 
-// The main thread's work per frame: the longest over the run, and over the
-// frames the game screen was on stage.
+// The main thread's work per frame, the longest over the run and over the
+// frames the game screen was on stage: all of it, and the library's step
+// alone (the rest is the host's report and its automatic player).
 class FrameTimes {
 public:
-    void add(Clock::duration took, bool inGame) {
+    void add(Clock::duration step, Clock::duration all, bool inGame) {
         ++m_frames;
-        if (took > m_longest) m_longest = took;
+        m_longest = std::max(m_longest, all);
         if (!inGame) return;
         ++m_gameFrames;
-        if (took > m_longestInGame) m_longestInGame = took;
+        m_longestInGame = std::max(m_longestInGame, all);
+        m_longestStepInGame = std::max(m_longestStepInGame, step);
     }
     std::string summary() const {
         auto ms = [](Clock::duration d) {
@@ -127,8 +130,9 @@ public:
             return std::string(text);
         };
         return "host: " + std::to_string(m_frames) + " frames, the longest " + ms(m_longest) + "; " +
-               std::to_string(m_gameFrames) + " on the game screen, the longest " + ms(m_longestInGame) +
-               " (frame budget 16.7 ms)";
+               std::to_string(m_gameFrames) + " on the game screen, the longest " +
+               ms(m_longestInGame) + " (the library's step " + ms(m_longestStepInGame) +
+               "; frame budget 16.7 ms)";
     }
 
 private:
@@ -136,6 +140,7 @@ private:
     long m_gameFrames = 0;
     Clock::duration m_longest{};
     Clock::duration m_longestInGame{};
+    Clock::duration m_longestStepInGame{};
 };
 
 class FrameLoop {
@@ -166,12 +171,13 @@ public:
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             junqi_stepFrame(dt < kMaxFrameSeconds ? dt : kMaxFrameSeconds);
+            Clock::time_point stepped = Clock::now();
             m_report.update();
             if (m_auto) {
                 m_auto->update(now);
                 m_report.update();
             }
-            m_times.add(Clock::now() - now, GameReport::gameOnStage() != nullptr);
+            m_times.add(stepped - now, Clock::now() - now, GameReport::gameOnStage() != nullptr);
             flushLog();
             if (m_host->exitRequested()) m_quit = true;
             next += kFrame;
@@ -308,7 +314,8 @@ int runDesktopHost(const DesktopOptions& options) {
     std::unique_ptr<AutoPlayer> autoPlayer;
     if (options.autoPlay) {
         autoPlayer = std::make_unique<AutoPlayer>(
-            options.autoSeed, std::chrono::milliseconds(options.autoPauseMillis), &output);
+            options.autoSeed, std::chrono::milliseconds(options.autoPauseMillis), options.autoGames,
+            &output);
         output.line("host: the automatic player plays (seed " + std::to_string(options.autoSeed) + ")");
     }
     FrameLoop loop(&queue, &output, host.get(), autoPlayer.get());

@@ -19,6 +19,7 @@ struct DesktopOptions {
     bool autoPlay = false;
     unsigned autoSeed = 0;
     int autoPauseMillis = 500;          // between two of its touches
+    int autoGames = 0;                  // games it plays; 0: no end
     // Measurements: only the Java VM with the host class, idle until a
     // signal ends the process; the library is not launched.
     bool javaOnly = false;

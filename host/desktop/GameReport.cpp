@@ -32,9 +32,6 @@ const ShownPicture kPictures[] = {
     {"m_sptGameStart", "tip: the game starts", nullptr, nullptr},
     {"m_sptChaoshiTips", "tip: move time-out", "m_atlAreadyChaoshi", "m_atlFinalChaoshi"},
     {"m_sptChongfuTips", "tip: repeated move", "m_atlAreadyChongfu", "m_atlFinalChongfu"},
-    {"m_sptWin", "result: you win", nullptr, nullptr},
-    {"m_sptLoss", "result: you lose", nullptr, nullptr},
-    {"m_sptEqual", "result: a draw", nullptr, nullptr},
 };
 
 // The screen's chat bubbles and faces.
@@ -229,6 +226,18 @@ void GameReport::describe(const GameLayer& game, std::vector<std::string>* lines
         std::string line = p.line;
         if (p.count) line += " " + numberOf(&game, p.count) + " of " + numberOf(&game, p.limit);
         lines->push_back(line);
+    }
+    // The result panel shows a loss or a draw by its picture; a win plays
+    // an animation instead.
+    const engine::Node* result = game.getChildByTag(GameLayer::kTagResult);
+    if (result && isShown(result)) {
+        auto on = [result](const char* name) {
+            engine::Widget* w = findWidget(result, name);
+            return w && isShown(w);
+        };
+        lines->push_back(on("m_sptLoss")    ? "result: you lose"
+                         : on("m_sptEqual") ? "result: a draw"
+                                            : "result: you win");
     }
     describeChat(game, lines);
 }

@@ -47,7 +47,7 @@ TEST(HostProgram, HelpDescribesEveryOption) {
     EXPECT_EQ(run.code, 0) << run.err;
     for (const char* option : {"--config FILE", "--assets DIR", "--writable DIR", "--script FILE",
                                "--wait-seconds N", "--log FILE", "--verbose", "--in-process",
-                               "--timestamps", "--auto SEED", "--auto-pause MS", "--java-only", "--help"})
+                               "--timestamps", "--auto SEED", "--auto-pause MS", "--auto-games N", "--java-only", "--help"})
         EXPECT_NE(run.out.find(std::string("  ") + option + " "), std::string::npos)
             << option << "\n" << run.out;
     EXPECT_NE(run.out.find("exit codes:"), std::string::npos) << run.out;
