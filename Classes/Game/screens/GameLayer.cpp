@@ -248,6 +248,7 @@ void GameLayer::onExit() {
     BaseLayer::onExit();
     setTouchEnabled(false);
     if (CGameLogic* logic = g_game.getLogic()) logic->SetLoop(false);
+    removeLoading();
     removeAllChildrenWithCleanup(true);
     // The controller may still call in until the screen is gone.
     m_pRoot = nullptr;
@@ -305,6 +306,7 @@ void GameLayer::setGameState(int state, bool animate, int seconds) {
             m_pSearch->setVisible(false);
         m_pSearch->setTouchEnabled(false);
     }
+    unschedule(engine::scheduleSelector(&GameLayer::updatePlayTime));
     schedule(engine::scheduleSelector(&GameLayer::updatePlayTime), 1.0f);
     if (state == 1) {
         m_bPlacementLocked = false;

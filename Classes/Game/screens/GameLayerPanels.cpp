@@ -12,8 +12,10 @@
 #include "ChessLayout.h"
 #include "FightingDetails.h"
 #include "Game.h"
+#include "GameClock.h"
 #include "GameControl.h"
 #include "GameResult.h"
+#include "GameSearch.h"
 #include "GameTips.h"
 #include "GlobalValue.h"
 #include "JunQi.pb.h"
@@ -67,12 +69,6 @@ void GameLayer::initPanels() {
     addChild(m_pShowChat, kTagShowChat, kTagShowChat);
     m_pShowExp = CShowExpression::create();
     addChild(m_pShowExp, kTagShowExp, kTagShowExp);
-    panel::bindButtons<GameLayer>(m_pRoot, this,
-                                  {{"m_btnQiuhe", &GameLayer::onClickPeace},
-                                   {"m_btnRenshu", &GameLayer::onClickLoss},
-                                   {"m_btnSetting", &GameLayer::onGameSetting},
-                                   {"m_btnClickHead0", &GameLayer::onClickHead0},
-                                   {"m_btnClickHead1", &GameLayer::onClickHead1}});
 }
 
 // Peace and surrender.
@@ -94,9 +90,9 @@ void GameLayer::onClickPeace(engine::Ref*, engine::TouchEventType type) {
     removeChildByTag(kTagPeaceAndLoss, true);
     panel::clickSound();
     if (m_nTotalSteps <= kLeastSteps) {
-        panel::noticeKey("STR_CAN_NOT_PEACE_1");
+        notice("STR_CAN_NOT_PEACE_1");
     } else if (m_nPeaceTimes >= kMostPeaceOffers) {
-        panel::noticeKey("STR_CAN_NOT_PEACE_2");
+        notice("STR_CAN_NOT_PEACE_2");
     } else {
         openPeaceDialog(0);
     }
@@ -107,7 +103,7 @@ void GameLayer::onClickLoss(engine::Ref*, engine::TouchEventType type) {
     removeChildByTag(kTagPeaceAndLoss, true);
     panel::clickSound();
     if (m_nTotalSteps <= kLeastSteps) {
-        panel::noticeKey("STR_CAN_NOT_LOSS");
+        notice("STR_CAN_NOT_LOSS");
     } else {
         openPeaceDialog(1);
     }
@@ -119,10 +115,10 @@ void GameLayer::confirmPeace() {
 
 void GameLayer::canNotPeaceOrLoss(int loss, int type) {
     if (loss == 1) {
-        panel::noticeKey("STR_CAN_NOT_LOSS");
+        notice("STR_CAN_NOT_LOSS");
         return;
     }
-    if (type >= 1 && type <= 3) panel::noticeKey("STR_CAN_NOT_PEACE_" + std::to_string(type));
+    if (type >= 1 && type <= 3) notice(("STR_CAN_NOT_PEACE_" + std::to_string(type)).c_str());
 }
 
 void GameLayer::reqPeaceOrLoss(int type) {
@@ -151,6 +147,8 @@ void GameLayer::showGameTips(eGameTips tip, int a, int b) {
 
 void GameLayer::placementFinish(eGameTips tip) {
     showGameTips(tip, 0, 0);
+    // The own placement is in: the clock's arrows turn to the opponent.
+    if (tip == GAME_TIPS_PLACEMENT_ACCEPTED && m_pClock) m_pClock->refreshUI(180, 1);
 }
 
 void GameLayer::gameMessage(std::string bytes) {
@@ -306,7 +304,12 @@ void GameLayer::setResultPanelReady(int viewSeat, bool ready) {
         result->setPlayerReady(viewSeat, ready);
 }
 
-void GameLayer::onResultClickClose(int) {}
+void GameLayer::onResultClickClose(int seconds) {
+    if (!m_pSearch) return;
+    m_pSearch->initGameLayer(seconds);
+    m_pSearch->setVisible(true);
+    m_pSearch->setTouchEnabled(true);
+}
 
 void GameLayer::onResultClickReady(int seconds) {
     onReady();

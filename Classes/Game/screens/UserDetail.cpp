@@ -4,6 +4,7 @@
 
 #include "GameInfoSave.h"
 #include "GameSDK.h"
+#include "GameSearch.h"
 #include "GlobalValue.h"
 #include "IGameManager.h"
 #include "ImageView.h"
@@ -15,15 +16,10 @@ namespace {
 
 const char* const kLayoutFile = "Game/GameLayer/UserDetail.ExportJson";
 const int kTouchPriority = -124;
-const int kLastHead = 19;
 // The head the layout already shows.
 const int kLayoutHead = 1;
 
 }  // namespace
-
-int shownHeadIndex(int index) {
-    return index < 0 || index > kLastHead ? index % 2 : index;
-}
 
 UserDetail* UserDetail::create() {
     return panel::created(new UserDetail());
@@ -58,7 +54,7 @@ void UserDetail::setPlayerInfo(PlayerInfo player, int viewSeat) {
     panel::setVisible(widget("m_labDes0"), own);
     panel::setVisible(widget("m_labDes1"), !own);
     panel::setWidgetText(widget("m_labNickName"), name);
-    head = shownHeadIndex(head);
+    head = GameSearch::shownHeadIndex(head);
     if (head != kLayoutHead) {
         if (auto* picture = widgetAs<engine::ImageView>("m_sptHead"))
             picture->loadTexture("head_" + std::to_string(head) + ".png",

@@ -23,7 +23,3 @@ public:
 protected:
     UserDetail() = default;
 };
-
-// The head picture number as shown: outside 0 to 19 it becomes its remainder
-// of division by 2 (with its sign).
-int shownHeadIndex(int index);

@@ -121,6 +121,30 @@ TEST_F(GamePhasesTest, TwoTapsSwapOwnPiecesUnderThePlacementRules) {
     EXPECT_FALSE(s->isSelected());
 }
 
+TEST_F(GamePhasesTest, ThePickerLeavesAPendingSelectionForTheSecondTap) {
+    enterTable();
+    startGame();
+    GameLayer* s = screen();
+    s->onClearPlacement(nullptr, engine::TouchEventType::ENDED);
+    s->onGameChessSettingCallBack(0, 0, CHESS_GONGBING, CHESS_COLOR_RED);
+    s->onGameChessSettingCallBack(4, 0, CHESS_PAIZHANG, CHESS_COLOR_RED);
+    tapCell(0, 0);
+    ASSERT_TRUE(s->isSelected());
+    tapCell(2, 5);
+    GameChessSetting* picker = s->getChessSetting();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(s->isSelected());
+    engine::InputSimulator::touchAt(picker->getSlotPosition(0));
+    stepSeconds(0.3f);
+    EXPECT_EQ(s->getChessSetting(), nullptr);
+    EXPECT_EQ(cell(2, 5).state, CELL_FACE_UP);
+    EXPECT_TRUE(s->isSelected());
+    tapCell(4, 0);
+    EXPECT_FALSE(s->isSelected());
+    EXPECT_EQ(cell(0, 0).code, CHESS_PAIZHANG);
+    EXPECT_EQ(cell(4, 0).code, CHESS_GONGBING);
+}
+
 TEST_F(GamePhasesTest, TheFinishedPlacementGoesOutAsTwentyFivePiecesInServerCells) {
     enterTable();
     startGame();
@@ -225,6 +249,18 @@ TEST_F(GamePhasesTest, TheAutomaticSubmitEndsWithItsPlacementPhase) {
     s->setGameState(2, false);
     stepSeconds(25.0f);
     EXPECT_TRUE(sent(2002).empty()) << "nor in play";
+}
+
+// Rejoining a placement with 10 s left: the clock's expiry submits it.
+TEST_F(GamePhasesTest, ThePlacementClockRunningOutSubmitsThePlacement) {
+    enterTable();
+    GameLayer* s = screen();
+    s->setGameState(1, false, 10);
+    EXPECT_EQ(static_cast<int>(s->getClock()->getRemaining()), 10);
+    stepSeconds(9.5f);
+    EXPECT_TRUE(sent(2002).empty());
+    ASSERT_TRUE(waitSent(2002, 1));
+    EXPECT_TRUE(s->isPlacementLocked());
 }
 
 TEST_F(GamePhasesTest, InPlayATapSelectsMarksTheReachableCellsAndALegalSecondTapSendsTheMove) {

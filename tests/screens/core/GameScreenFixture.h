@@ -67,10 +67,11 @@ protected:
 
     // To the game screen at the table; the first game message (1001, camp
     // 0 for the player) tells the controller who sits where.
-    void enterTable(int mySeat = 0, bool withOpponent = true) {
+    void enterTable(int mySeat = 0, bool withOpponent = true,
+                    std::vector<TableConfig> rooms = {room(kRoom, 0, -1)}) {
         answerEnterTable(mySeat, withOpponent);
         launchToLobby();
-        g_lobby.setTableConfig({room(kRoom, 0, -1)});
+        g_lobby.setTableConfig(rooms);
         runningScreen()->OnQuickStart(nullptr);
         ASSERT_TRUE(stepUntil([&] { return screen() && !engine::Director::getInstance().hasPendingSceneChange(); }));
         step();

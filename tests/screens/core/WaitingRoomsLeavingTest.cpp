@@ -215,6 +215,46 @@ TEST_F(RoomChoiceTest, WithoutAFittingRoomTheCoinsAreOffered) {
     EXPECT_EQ(screen()->getPayReason(), text("PAY_REASON_3"));
 }
 
+TEST_F(RoomChoiceTest, ChangingTablesAsksForTheRememberedRoomElseTheLastThatFits) {
+    auto changedTo = [&](size_t n) {
+        EXPECT_TRUE(stepUntil([&] { return m_server.count(221) >= n; }));
+        tutorial::Req_ChangeTable req;
+        for (const TestFrame& f : m_server.received()) {
+            if (f.cmdId == 221) {
+                EXPECT_TRUE(req.ParseFromString(f.body));
+            }
+        }
+        return req.secenid();
+    };
+    g_lobby.setTableConfig({room(1, 0, -1), room(2, 0, -1), room(3, 0, -1)});
+    GameInfoSave::instance()->setIntegerForKey("game_scene_id", 2);
+    screen()->onChangeTable();
+    EXPECT_TRUE(logic()->m_bChangingTable);
+    EXPECT_EQ(changedTo(1), 2);
+    EXPECT_EQ(screen()->getLoading(), nullptr);
+
+    // A remembered room outside 1 to 10: the last that fits, remembered.
+    GameInfoSave::instance()->setIntegerForKey("game_scene_id", 12);
+    screen()->changeTableGame();
+    EXPECT_EQ(changedTo(2), 3);
+    EXPECT_NE(screen()->getLoading(), nullptr);
+    EXPECT_EQ(GameInfoSave::instance()->getIntegerForKey("game_scene_id", 0), 3);
+}
+
+// The panel hides its buttons for the change; a change that finds no room
+// offers the coins and shows them again.
+TEST_F(RoomChoiceTest, AChangeWithoutAFittingRoomLeavesTheButtonsUsable) {
+    g_lobby.setTableConfig({room(3, 6000, -1)});
+    GameInfoSave::instance()->setIntegerForKey("game_scene_id", 3);
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnChangeTable"));
+    step();
+    EXPECT_EQ(actions(24).size(), 1u);
+    EXPECT_TRUE(screen()->getSearch()->widget("m_btnChangeTable")->isVisible());
+    EXPECT_TRUE(screen()->getSearch()->widget("m_btnStart")->isVisible());
+    stepSeconds(0.3f);
+    EXPECT_EQ(m_server.count(221), 0u);
+}
+
 TEST_F(RoomChoiceTest, TooManyCoinsMoveToTheLastFittingRoomOrTheLobby) {
     g_lobby.setTableConfig({room(1, 0, 1000), room(2, 1000, -1), room(3, 9000, -1)});
     NormalReturn kicked;

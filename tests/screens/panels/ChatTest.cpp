@@ -136,6 +136,7 @@ TEST_F(ChatTest, TheHistoryIsTheCopyTakenWhenBuiltNewestFirst) {
 }
 
 TEST_F(ChatTest, ATouchOutsideThePanelClosesIt) {
+    screen->setGameState(2, false);  // in play the waiting panel takes no touches
     openChat();
     tap(engine::Point(100, 330));
     EXPECT_NE(chat(), nullptr) << "inside the background, off the list and the edit box";

@@ -1,6 +1,4 @@
 // The side menu, the player details and the fighting details.
-#include <climits>
-
 #include "ChatCombineLayer.h"
 #include "ChessLayout.h"
 #include "FightingDetails.h"
@@ -117,24 +115,27 @@ TEST_F(GameControlTest, PlayerDetailsOfBothSeatsAndOfAnEmptySeat) {
 
     IGameManager* manager = g_lobby.getGameSDK()->getGameManager();
     struct Case {
-        void (GameLayer::*head)(engine::Ref*, engine::TouchEventType);
         std::string name;
         bool own;
         std::vector<std::pair<const char*, std::string>> labels;
         const char* picture;
     };
     const Case cases[] = {
-        {&GameLayer::onClickHead0, splitHeadString("Ann-saved", 4, ".."), true,
+        {splitHeadString("Ann-saved", 4, ".."), true,
          {{"m_labYXD0", "1200"}, {"m_labJF0", "30"}, {"m_labWin0", "4"}, {"m_labLos0", "2"},
           {"m_labID0", std::to_string(manager->getUserId())},
           {"m_labDHQ", std::to_string(manager->getFares())}, {"m_labYXD", "0"}},
          "head_1.png"},  // 21 becomes 1: the layout's own picture
-        {&GameLayer::onClickHead1, splitHeadString("Bobby Tables", 4, ".."), false,
+        {splitHeadString("Bobby Tables", 4, ".."), false,
          {{"m_labYXD", "900"}, {"m_labJF", "7"}, {"m_labWin", "1"}, {"m_labLos", "9"}},
          "head_0.png"},  // 22 becomes 0
     };
     for (const Case& c : cases) {
-        (screen->*c.head)(nullptr, engine::TouchEventType::ENDED);
+        if (c.own) {
+            screen->onClickHead0(nullptr, engine::TouchEventType::ENDED);
+        } else {
+            screen->onClickHead1(nullptr, engine::TouchEventType::ENDED);
+        }
         auto* card = childAs<UserDetail>(GameLayer::kTagUserDetail);
         ASSERT_NE(card, nullptr) << c.name;
         EXPECT_EQ(shown(card, "m_labNickName"), c.name);
@@ -157,11 +158,6 @@ TEST_F(GameControlTest, PlayerDetailsOfBothSeatsAndOfAnEmptySeat) {
     logic->removePlayer(kOther);
     screen->onClickHead1(nullptr, engine::TouchEventType::ENDED);
     EXPECT_EQ(child(GameLayer::kTagUserDetail), nullptr) << "nobody in the opponent's seat";
-}
-
-TEST_F(GameControlTest, ShownHeadNumbers) {
-    const int cases[][2] = {{0, 0}, {19, 19}, {20, 0}, {21, 1}, {-1, -1}, {-4, 0}, {INT_MIN, 0}};
-    for (const auto& c : cases) EXPECT_EQ(shownHeadIndex(c[0]), c[1]) << c[0];
 }
 
 TEST_F(GameControlTest, FightingDetailsCountTheOwnPiecesNoLongerOnTheBoard) {

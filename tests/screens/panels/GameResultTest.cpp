@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "ChatCombineLayer.h"
 #include "GameResult.h"
+#include "GameSearch.h"
 #include "PanelsFixture.h"
 
 namespace panels_testing {
@@ -172,8 +173,15 @@ TEST_F(GameResultTest, TheButtons) {
                           Case{"m_btnChangeTable", false}, Case{"m_pBtnPlayBack", true}}) {
         showResult(1, 2, 10);
         stepSeconds(5.5f);
+        GameSearch* waiting = screen->getSearch();
+        waiting->setVisible(false);
         ASSERT_TRUE(tapWidget(c.button)) << c.button;
         EXPECT_EQ(result() != nullptr, c.stays) << c.button;
+        EXPECT_EQ(waiting->isVisible(), !c.stays) << "the waiting panel is back: " << c.button;
+        if (!c.stays) {
+            EXPECT_EQ(waiting->getSecondsLeft(), 15) << c.button;
+        }
+        screen->removeChildByTag(GameLayer::kTagResult, true);
     }
 }
 

@@ -1,5 +1,6 @@
 // The tips: one at a time, their pictures and lifetimes, the thresholds of
 // the situation notices, and the result tip's jump.
+#include "GameClock.h"
 #include "GameResult.h"
 #include "GameTips.h"
 #include "PanelsFixture.h"
@@ -58,6 +59,20 @@ TEST_F(GameTipsTest, EachTipShowsItsPartAndGoesAfterItsTime) {
 
     screen->placementFinish(GAME_TIPS_OTHER_PLACED);
     EXPECT_TRUE(visible(tip(), "m_pEnemyFinishPlacement"));
+}
+
+TEST_F(GameTipsTest, TheOwnPlacementAcceptedTurnsTheClockToTheOpponent) {
+    GameClock* clock = screen->getClock();
+    ASSERT_NE(clock, nullptr);
+    clock->refreshUI(0, 0);
+    screen->placementFinish(GAME_TIPS_OTHER_PLACED);
+    EXPECT_FLOAT_EQ(clock->getArrow(0)->getRotation(), 0) << "the opponent's placement: no turn";
+    screen->placementFinish(GAME_TIPS_PLACEMENT_ACCEPTED);
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_TRUE(visible(tip(), "m_pWaitPlacement"));
+    EXPECT_FLOAT_EQ(clock->getArrow(0)->getRotation(), 180);
+    EXPECT_TRUE(clock->getPanel(1)->isVisible());
+    EXPECT_FALSE(clock->getPanel(0)->isVisible());
 }
 
 TEST_F(GameTipsTest, SituationNoticesFromTheirThresholdOn) {

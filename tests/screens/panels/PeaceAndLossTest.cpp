@@ -9,8 +9,13 @@ namespace {
 class PeaceAndLossTest : public PanelsFixture {
 protected:
     PeaceAndLoss* dialog() const { return childAs<PeaceAndLoss>(GameLayer::kTagPeaceAndLoss); }
-    void press(void (GameLayer::*button)(engine::Ref*, engine::TouchEventType)) {
-        (screen->*button)(nullptr, engine::TouchEventType::ENDED);
+    enum Button { kPeace, kLoss };
+    void press(Button button) {
+        if (button == kPeace) {
+            screen->onClickPeace(nullptr, engine::TouchEventType::ENDED);
+        } else {
+            screen->onClickLoss(nullptr, engine::TouchEventType::ENDED);
+        }
         stepSeconds(1.0f);  // the opening bounce
     }
 };
@@ -18,16 +23,16 @@ protected:
 TEST_F(PeaceAndLossTest, BothNeedMoreThanNineteenSteps) {
     struct Case {
         int steps;
-        void (GameLayer::*button)(engine::Ref*, engine::TouchEventType);
+        Button button;
         const char* notice;  // "" opens the dialog
         int type;
     };
     const Case cases[] = {
-        {0, &GameLayer::onClickPeace, "STR_CAN_NOT_PEACE_1", 0},
-        {19, &GameLayer::onClickPeace, "STR_CAN_NOT_PEACE_1", 0},
-        {20, &GameLayer::onClickPeace, "", 0},
-        {19, &GameLayer::onClickLoss, "STR_CAN_NOT_LOSS", 1},
-        {20, &GameLayer::onClickLoss, "", 1},
+        {0, kPeace, "STR_CAN_NOT_PEACE_1", 0},
+        {19, kPeace, "STR_CAN_NOT_PEACE_1", 0},
+        {20, kPeace, "", 0},
+        {19, kLoss, "STR_CAN_NOT_LOSS", 1},
+        {20, kLoss, "", 1},
     };
     for (const Case& c : cases) {
         screen->setSteps(c.steps);
@@ -50,7 +55,7 @@ TEST_F(PeaceAndLossTest, BothNeedMoreThanNineteenSteps) {
 TEST_F(PeaceAndLossTest, ThreeOffersAGameAndTheFourthIsRefused) {
     screen->setSteps(20);
     for (int offer = 1; offer <= 3; ++offer) {
-        press(&GameLayer::onClickPeace);
+        press(kPeace);
         ASSERT_NE(dialog(), nullptr) << offer;
         ASSERT_TRUE(tapWidget("m_btnPeaceCertain")) << offer;
         EXPECT_EQ(dialog(), nullptr) << "the dialog closes once sent";
@@ -60,13 +65,13 @@ TEST_F(PeaceAndLossTest, ThreeOffersAGameAndTheFourthIsRefused) {
         EXPECT_EQ(sent.type(), 0);
         EXPECT_EQ(screen->getPeaceOffers(), offer);
     }
-    press(&GameLayer::onClickPeace);
+    press(kPeace);
     EXPECT_EQ(notices(), std::vector<std::string>{text("STR_CAN_NOT_PEACE_2")});
     EXPECT_EQ(dialog(), nullptr);
 
     // A rejoined game restores the count.
     screen->setPeaceTime(2, 1);
-    press(&GameLayer::onClickPeace);
+    press(kPeace);
     EXPECT_NE(dialog(), nullptr);
     screen->setPeaceTime(1, 0);
     EXPECT_EQ(screen->getPeaceOffers(), 3);
@@ -74,13 +79,13 @@ TEST_F(PeaceAndLossTest, ThreeOffersAGameAndTheFourthIsRefused) {
 
 TEST_F(PeaceAndLossTest, SurrenderIsSentOnlyWhenConfirmed) {
     screen->setSteps(30);
-    press(&GameLayer::onClickLoss);
+    press(kLoss);
     ASSERT_TRUE(tapWidget("m_btnLossCancel"));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(server.games.empty());
 
-    press(&GameLayer::onClickLoss);
-    press(&GameLayer::onClickLoss);  // a second press replaces the open dialog
+    press(kLoss);
+    press(kLoss);  // a second press replaces the open dialog
     size_t dialogs = 0;
     for (engine::Node* node : screen->getChildren())
         dialogs += dynamic_cast<PeaceAndLoss*>(node) ? 1 : 0;
