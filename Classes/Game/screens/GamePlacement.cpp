@@ -137,6 +137,7 @@ void GamePlacement::onClickDelete(engine::Ref*, engine::TouchEventType type) {
     }
     // Entries other than "1" are written as "0" in their place, so every
     // later flag still names its own slot.
+    m_flags = PlacementStore::flags();
     int seen = 0;
     for (std::string& flag : m_flags) {
         if (flag != "1") flag = "0";

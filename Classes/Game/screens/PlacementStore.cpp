@@ -1,5 +1,6 @@
 #include "PlacementStore.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CChessLogic.h"
@@ -49,6 +50,10 @@ std::string PlacementStore::normalKey(int userId) {
 
 std::vector<std::string> PlacementStore::splitList(const std::string& text) {
     std::vector<std::string> entries;
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), '|')) > kMaxEntries) {
+        engine::log("placement list of more than %zu entries refused", kMaxEntries);
+        return entries;
+    }
     StringUtil::split(text, "|", entries);
     return entries;
 }
@@ -65,6 +70,10 @@ std::vector<std::string> PlacementStore::readList(const std::string& key) {
 
 void PlacementStore::writeList(const std::string& key, const std::vector<std::string>& entries) {
     GameInfoSave::instance()->setStringForKey(key.c_str(), joinList(entries));
+}
+
+bool PlacementStore::hasFlags() {
+    return !GameInfoSave::instance()->getStringForKey(kStructKey, "").empty();
 }
 
 int PlacementStore::inUseCount(const std::vector<std::string>& flags) {

@@ -24,6 +24,9 @@ public:
     static constexpr int kEntries = 30;  // codes of the own half, 5 x 6
     static constexpr int kMinNameBytes = 2;
     static constexpr int kMaxNameBytes = 18;
+    // A list read back with more entries is refused (read as empty, with a
+    // log line): far more than deleting and saving slots ever leaves behind.
+    static constexpr size_t kMaxEntries = 4096;
 
     static const char* const kStructKey;
     static const char* const kNameKey;
@@ -36,6 +39,8 @@ public:
     static void writeList(const std::string& key, const std::vector<std::string>& entries);
 
     static std::vector<std::string> flags() { return readList(kStructKey); }
+    // The slot flags were ever written (even when none reads back).
+    static bool hasFlags();
     static std::vector<std::string> names() { return readList(kNameKey); }
     static int inUseCount(const std::vector<std::string>& flags);
     // The slot number (from 1) of the (index + 1)-th slot in use; 0 when there

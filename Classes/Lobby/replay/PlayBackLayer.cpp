@@ -7,6 +7,7 @@
 #include "BaseGamePlat.h"
 #include "Button.h"
 #include "Chess.h"
+#include "CommonDlg.h"
 #include "GameSoundEff.h"
 #include "GlobalValue.h"
 #include "HostActions.h"
@@ -33,6 +34,13 @@ const char* const kLayoutFile = "Hall/LobbyLayer/PlayBack.ExportJson";
 const char* const kArrowFile = "Chess/chess_arrow.png";
 const unsigned kArrowCapacity = 60;
 const int kPieceZ = 120;
+const int kClearDialogZ = 260;
+// Above the game screen's pop-ups (down to -129) and below the common
+// dialog (-260): the controls first, then the widgets, then the view itself,
+// which takes every other touch so that nothing under the full screen reacts.
+const int kControlPriority = -139;
+const int kWidgetPriority = -138;
+const int kViewPriority = -137;
 const int kMovingRaise = 61;
 const int kArrowZ = 10;
 const float kStepSeconds = 1.0f;
@@ -136,8 +144,13 @@ bool PlayBackLayer::init() {
         m_pTip[i] = find<engine::Widget>(("m_pTip" + std::to_string(i)).c_str());
     m_pSrcLight = find<engine::Widget>("m_pSrcLight");
     m_pDesLight = find<engine::Widget>("m_pDesLight");
-    if (m_pSlider)
+    if (m_pSlider) {
         m_pSlider->setValueChangedTarget(this, engine::senderSelector(&PlayBackLayer::onSlider));
+        m_pSlider->setTouchPriority(kControlPriority);
+    }
+    if (m_pListView) m_pListView->setTouchPriority(kControlPriority);
+    setTouchPriority(kViewPriority);
+    getUILayer()->setTouchPriority(kWidgetPriority);
     // The arrows are made here rather than on entering, so that a replay
     // started before the screen is on stage can draw them too.
     m_pArrows = engine::SpriteBatchNode::create(kArrowFile, kArrowCapacity);
@@ -154,6 +167,11 @@ void PlayBackLayer::onEnter() {
         setShown(m_pRecord, true);
         setShown(m_pPlayBack, false);
     }
+}
+
+bool PlayBackLayer::onTouchBegan(engine::Touch* touch) {
+    BaseView::onTouchBegan(touch);
+    return true;
 }
 
 bool PlayBackLayer::isRecordPage() const {
@@ -207,7 +225,7 @@ void PlayBackLayer::delItem(std::string path) {
     setItem();
 }
 
-void PlayBackLayer::sureClear(engine::Ref*) {
+void PlayBackLayer::sureClear(engine::Node*) {
     m_pStore->clearData("");
     setItem();
 }
@@ -669,7 +687,11 @@ void PlayBackLayer::onClickClear(engine::Ref*, engine::TouchEventType type) {
         sureClear(nullptr);
         return;
     }
-    sureClear(nullptr);
+    CommonDlg* dialog = CommonDlg::create();
+    if (!dialog) return;
+    dialog->setMessage(text("STR_PLAY_BACK_CLEAR"));
+    dialog->setTarget(this, engine::callfuncNSelector(&PlayBackLayer::sureClear), nullptr);
+    addChild(dialog, kClearDialogZ);
 }
 
 void PlayBackLayer::keyBackClicked() {

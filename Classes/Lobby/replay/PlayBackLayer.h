@@ -35,7 +35,8 @@ class Text;
 // game just finished (playAuto), with the back-to-list flag cleared so that
 // back closes it. A move whose start cell holds no piece changes nothing and
 // stepping goes on (the file passed the store's bounds, so this is only bad
-// data, never a crash).
+// data, never a crash). Being a full screen it takes touches before the game
+// screen's pop-ups and keeps every touch from what lies under it.
 //
 // Threads: main thread only.
 class PlayBackLayer : public BaseView {
@@ -48,6 +49,8 @@ public:
     bool init() override;
     void onEnter() override;
     void keyBackClicked() override;
+    // Every touch that no widget of the screen takes ends here.
+    bool onTouchBegan(engine::Touch* touch) override;
 
     // The centre of a cell in the board panel's coordinates.
     static engine::Point cellCentre(int col, int row);
@@ -63,7 +66,8 @@ public:
     // Plays the first record with that file name, from its first move.
     void playAuto(std::string name);
     void delItem(std::string path);
-    void sureClear(engine::Ref* sender);
+    // The common dialog's OK (the dialog is the argument, unused).
+    void sureClear(engine::Node* dialog);
     // Cleared: back closes the screen instead of showing the list.
     void setBackToList(bool backToList) { m_bBackToList = backToList; }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "Button.h"
 #include "CFile.h"
 #include "CGameLogic.h"
+#include "CommonDlg.h"
 #include "Chess.h"
 #include "GameLayer.h"
 #include "InputSimulator.h"
@@ -200,6 +202,26 @@ TEST_F(PlayBackLayerTest, AnEngineerMovesAlongTheRailwayPath) {
     EXPECT_EQ(viewer->getShownChess(2, 1).id, 6);
 }
 
+TEST_F(PlayBackLayerTest, BackDuringAMoveStopsThePieceWithoutItsOutcome) {
+    const std::string name = record("2014-12-05 20:31:07", {{0, 1, 2}, {2, 1, 6}, {1, 11, 1}},
+                                    {{0, 1, "1", 0, 1, 4, 1}, {1, 1, "2", 0, 1, 4, 1}});
+    PlayBackLayer* viewer = open();
+    viewer->playAuto(name);
+    ASSERT_TRUE(stepFor([&] { return viewer->getArrows()->isVisible(); }, 3));
+    Chess* engineer = viewer->getChessAt(0, 1);
+    ASSERT_NE(engineer, nullptr);
+    step();
+    step();
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnOnBack"));
+    EXPECT_TRUE(viewer->isRecordPage());
+    EXPECT_TRUE(viewer->isEnded());
+    stepSeconds(3);
+    EXPECT_EQ(viewer->getChessAt(0, 1), engineer);
+    EXPECT_EQ(viewer->getChessAt(4, 1), nullptr);
+    EXPECT_NE(engineer->getPos(), PlayBackLayer::cellCentre(4, 1));
+    EXPECT_EQ(engineer->getButton()->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(PlayBackLayerTest, PauseStepsAndJumps) {
     const std::string name = sample();
     PlayBackLayer* viewer = open();
@@ -293,6 +315,30 @@ TEST_F(PlayBackLayerTest, RowsPlayAndDeleteTheirRecords) {
     EXPECT_EQ(viewer->getMaxStep(), 13);
     ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnOnBack"));
     EXPECT_TRUE(viewer->isRecordPage());
+}
+
+TEST_F(PlayBackLayerTest, ClearingEveryReplayAsksFirst) {
+    sample();
+    PlayBackLayer* viewer = open();
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnClear"));
+    CommonDlg* dialog = nullptr;
+    for (engine::Node* child : viewer->getChildren())
+        if (auto* d = dynamic_cast<CommonDlg*>(child)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getZOrder(), 260);
+    EXPECT_EQ(dialog->getMessage(), "Delete all replays?");
+    EXPECT_EQ(PlayBack::getInstance()->records().size(), 1u);
+
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnOK"));
+    step();
+    EXPECT_TRUE(PlayBack::getInstance()->records().empty());
+    EXPECT_TRUE(viewer->getListView()->getItems().empty());
+    EXPECT_TRUE(CFile::getInstance()->getFiles(PlayBack::folder()).empty());
+
+    // Nothing left: no question.
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnClear"));
+    for (engine::Node* child : viewer->getChildren())
+        EXPECT_EQ(dynamic_cast<CommonDlg*>(child), nullptr);
 }
 
 TEST_F(PlayBackLayerTest, TheGameScreenReplaysTheGameJustPlayed) {

@@ -37,6 +37,11 @@ void PlacementFixture::openGameScreen() {
     }));
 }
 
+void PlacementFixture::enterPlacement() {
+    screen()->setGameState(1, false);
+    step();
+}
+
 GameLayer* PlacementFixture::screen() const {
     return dynamic_cast<GameLayer*>(runningScreen());
 }

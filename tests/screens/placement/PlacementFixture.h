@@ -19,6 +19,8 @@ protected:
     // Sets the limit of the next document; call before openGameScreen.
     void serveSlotLimit(int limit);
     void openGameScreen();
+    // The placement phase, where the placement buttons and dialogs live.
+    void enterPlacement();
     GameLayer* screen() const;
 
     static std::string stored(const std::string& key);

@@ -55,6 +55,7 @@ protected:
 
 TEST_F(PlacementFlows, FirstSaveIntoAnEmptyStore) {
     openGameScreen();
+    enterPlacement();
     showOnBoard(variantCodes());
     ASSERT_TRUE(saveAs("abc"));
     EXPECT_EQ(stored(PlacementStore::kStructKey), "1 | ");
@@ -65,6 +66,7 @@ TEST_F(PlacementFlows, FirstSaveIntoAnEmptyStore) {
 
 TEST_F(PlacementFlows, SlotLimitRefusesANewNameButNotTheSameName) {
     openGameScreen();
+    enterPlacement();
     showOnBoard(variantCodes());
     ASSERT_TRUE(saveAs("abc"));
     EXPECT_FALSE(saveAs("other"));
@@ -82,6 +84,7 @@ TEST_F(PlacementFlows, SlotLimitRefusesANewNameButNotTheSameName) {
 
 TEST_F(PlacementFlows, RefusedNamesLeaveTheStoreAndTheDialog) {
     openGameScreen();
+    enterPlacement();
     showOnBoard(variantCodes());
     const std::pair<std::string, const char*> refused[] = {
         {"a", "PLACEMENT_NAME_ERROR"},
@@ -103,6 +106,7 @@ TEST_F(PlacementFlows, RefusedNamesLeaveTheStoreAndTheDialog) {
 TEST_F(PlacementFlows, DeletedSlotIsBroughtBackOrANewOneAdded) {
     serveSlotLimit(2);
     openGameScreen();
+    enterPlacement();
     showOnBoard(variantCodes());
     ASSERT_TRUE(saveAs("aa"));
     ASSERT_TRUE(saveAs("bb"));
@@ -134,6 +138,7 @@ TEST_F(PlacementFlows, DeletedSlotIsBroughtBackOrANewOneAdded) {
 TEST_F(PlacementFlows, ResavingADeletedNameRevivesItsSlot) {
     serveSlotLimit(2);
     openGameScreen();
+    enterPlacement();
     store(PlacementStore::kStructKey, "1 | 0 | ");
     store(PlacementStore::kNameKey, "aa | bb | ");
     showOnBoard(variantCodes());
@@ -145,6 +150,7 @@ TEST_F(PlacementFlows, ResavingADeletedNameRevivesItsSlot) {
 
 TEST_F(PlacementFlows, AListedRowAppliesItsOwnSlot) {
     openGameScreen();
+    enterPlacement();
     store(PlacementStore::kStructKey, "1 | 0 | 1 | ");
     store(PlacementStore::kNameKey, "aa | bb | cc | ");
     int system[PlacementStore::kEntries];
@@ -168,6 +174,7 @@ TEST_F(PlacementFlows, AListedRowAppliesItsOwnSlot) {
 
 TEST_F(PlacementFlows, TheSystemRowCannotBeDeleted) {
     openGameScreen();
+    enterPlacement();
     GamePlacement* list = openList();
     ASSERT_NE(list, nullptr);
     touchListButton("m_btnDelete");
@@ -177,6 +184,7 @@ TEST_F(PlacementFlows, TheSystemRowCannotBeDeleted) {
 
 TEST_F(PlacementFlows, DamagedSlotsLeaveTheBoard) {
     openGameScreen();
+    enterPlacement();
     showOnBoard(variantCodes());
     std::vector<int> before = ownHalf();
     std::vector<int> shorter = variantCodes();
@@ -201,6 +209,7 @@ TEST_F(PlacementFlows, DamagedSlotsLeaveTheBoard) {
 
 TEST_F(PlacementFlows, DeletingTheDefaultLeavesNone) {
     openGameScreen();
+    enterPlacement();
     store(PlacementStore::kStructKey, "1 | ");
     store(PlacementStore::kNameKey, "aa | ");
     store(PlacementStore::chessKey(1), piecesOf(variantCodes()));
@@ -220,6 +229,7 @@ TEST_F(PlacementFlows, DeletingTheDefaultLeavesNone) {
 
 TEST_F(PlacementFlows, TheDefaultIsFoundAmongTheSlotsInUse) {
     openGameScreen();
+    enterPlacement();
     store(PlacementStore::kStructKey, "0 | 1 | ");
     store(PlacementStore::kNameKey, "aa | bb | ");
     store(PlacementStore::chessKey(2), piecesOf(variantCodes()));
@@ -236,6 +246,7 @@ TEST_F(PlacementFlows, TheDefaultIsFoundAmongTheSlotsInUse) {
 TEST_F(PlacementFlows, ANameWithABlankIsReadBackWithoutIt) {
     serveSlotLimit(3);
     openGameScreen();
+    enterPlacement();
     showOnBoard(variantCodes());
     ASSERT_TRUE(saveAs("my name"));
     EXPECT_EQ(PlacementStore::names(), (std::vector<std::string>{"myname"}));
@@ -245,6 +256,7 @@ TEST_F(PlacementFlows, ANameWithABlankIsReadBackWithoutIt) {
 
 TEST_F(PlacementFlows, DeletingKeepsEveryLaterSlotInItsPlace) {
     openGameScreen();
+    enterPlacement();
     // A stray entry between the flags: it is not in use, and it stays a slot.
     store(PlacementStore::kStructKey, "1 | x | 1 | 1 | ");
     store(PlacementStore::kNameKey, "aa |  | cc | dd | ");
@@ -261,6 +273,7 @@ TEST_F(PlacementFlows, DeletingKeepsEveryLaterSlotInItsPlace) {
 TEST_F(PlacementFlows, SavingPutsTheNameAtItsSlotsPlace) {
     serveSlotLimit(3);
     openGameScreen();
+    enterPlacement();
     // Names left over past the flags would shift the new name off its slot.
     store(PlacementStore::kStructKey, "1 | ");
     store(PlacementStore::kNameKey, "aa | stale | ");
@@ -273,6 +286,7 @@ TEST_F(PlacementFlows, SavingPutsTheNameAtItsSlotsPlace) {
 
 TEST_F(PlacementFlows, DialogsOpenOnceAndCloseTogether) {
     openGameScreen();
+    enterPlacement();
     GameLayer* game = screen();
     game->showPlacementMask(true);
     ASSERT_NE(game->getChildByTag(GameLayer::kTagPlacementMask), nullptr);
@@ -299,6 +313,7 @@ TEST_F(PlacementFlows, DialogsOpenOnceAndCloseTogether) {
 
 TEST_F(PlacementFlows, ATouchOutsideClosesTheList) {
     openGameScreen();
+    enterPlacement();
     ASSERT_NE(openList(), nullptr);
     InputSimulator::touchAt(engine::Point(10, 950));
     step();
@@ -307,6 +322,7 @@ TEST_F(PlacementFlows, ATouchOutsideClosesTheList) {
 
 TEST_F(PlacementFlows, TheSaveDialogStartsWithTheDefaultName) {
     openGameScreen();
+    enterPlacement();
     SavePlacement* dialog = openSaveDialog();
     EXPECT_EQ(dialog->getEditBox()->getText(), PlacementStore::systemName());
     EXPECT_EQ(dialog->getEditBox()->getMaxLength(), 20);
@@ -318,6 +334,7 @@ TEST_F(PlacementFlows, TheSaveDialogStartsWithTheDefaultName) {
 
 TEST_F(PlacementFlows, SituationTextsAreSplitByPosition) {
     openGameScreen();
+    enterPlacement();
     std::string text = "3 | 5 |  | 7 | ";
     // getWebSubString is the screen's own helper; the parts it leaves are read here.
     GameLayer* game = screen();

@@ -27,6 +27,14 @@ TEST(PlacementStoreFormat, ListsAreReadByPosition) {
         EXPECT_EQ(PlacementStore::splitList(c.text), c.entries) << '"' << c.text << '"';
 }
 
+TEST(PlacementStoreFormat, AnOverlongListIsRefused) {
+    std::string longest, tooLong;
+    for (size_t i = 0; i < PlacementStore::kMaxEntries; ++i) longest += "0 | ";
+    tooLong = longest + "1 | ";
+    EXPECT_EQ(PlacementStore::splitList(longest).size(), PlacementStore::kMaxEntries);
+    EXPECT_TRUE(PlacementStore::splitList(tooLong).empty());
+}
+
 TEST(PlacementStoreFormat, ListsAreWrittenWithASeparatorAfterEachEntry) {
     EXPECT_EQ(PlacementStore::joinList({"1", "0", "1"}), "1 | 0 | 1 | ");
     EXPECT_EQ(PlacementStore::joinList({}), "");
