@@ -101,7 +101,7 @@ measure_game() {
   printf 'wait result: \nquit\n' >"$rival/script"
   coproc GAME { exec "$host" --assets "$work/assets" --writable "$data" --auto 1 --auto-pause 0 \
     2>"$data/stderr"; }
-  local pid=$GAME_PID out=${GAME[0]} in=${GAME[1]} line hwm="" longest="" frames=""
+  local pid=$GAME_PID out=${GAME[0]} in=${GAME[1]} line hwm="" longest="" frames="" step=""
   pids+=("$pid")
   while read -r line <&"$out"; do
     case "$line" in
@@ -112,23 +112,24 @@ measure_game() {
       "result: "*) hwm=$(kib "$pid" VmHWM); echo quit >&"$in" ;;
       "host: "*" frames, the longest "*)
         frames=$(sed -E 's/.*; ([0-9]+) on the game screen.*/\1/' <<<"$line")
-        longest=$(sed -E 's/.*on the game screen, the longest ([0-9.]+) ms.*/\1/' <<<"$line") ;;
+        longest=$(sed -E 's/.*on the game screen, the longest ([0-9.]+) ms.*/\1/' <<<"$line")
+        step=$(sed -E "s/.*the library's step ([0-9.]+) ms.*/\1/" <<<"$line") ;;
       "host: quit") break ;;
     esac
   done
   wait "$pid" || true
-  echo "$longest $hwm $frames"
+  echo "$longest $hwm $frames $step"
 }
 
 read -r java_up java_ms java_kib java_cpu java_rooms < <(measure)
 idle_kib=$(idle_java_kib)
 read -r inproc_up inproc_ms inproc_kib inproc_cpu inproc_rooms < <(measure --in-process)
-read -r game_ms game_kib game_frames < <(measure_game)
+read -r game_ms game_kib game_frames game_step < <(measure_game)
 
 awk -v ju="$java_up" -v jm="$java_ms" -v jk="$java_kib" -v jc="$java_cpu" -v ik="$idle_kib" \
     -v pu="$inproc_up" -v pm="$inproc_ms" -v pk="$inproc_kib" -v pc="$inproc_cpu" \
     -v jr="$java_rooms" -v pr="$inproc_rooms" -v wait="$wait_ms" \
-    -v gm="$game_ms" -v gk="$game_kib" -v gf="$game_frames" 'BEGIN {
+    -v gm="$game_ms" -v gk="$game_kib" -v gf="$game_frames" -v gs="$game_step" 'BEGIN {
   printf "start to lobby, Java host:       %5d ms = %d ms Java VM start + %d ms designed wait + %d ms beyond (goal < 300)\n", jm, ju, wait, jm - ju - wait
   printf "start to lobby, in-process host: %5d ms = %d ms host start + %d ms designed wait + %d ms beyond\n", pm, pu, wait, pm - pu - wait
   printf "lobby to its room list: Java host %d ms, in-process host %d ms\n", jr, pr
@@ -137,6 +138,6 @@ awk -v ju="$java_up" -v jm="$java_ms" -v jk="$java_kib" -v jc="$java_cpu" -v ik=
   printf "whole in-process host in the lobby:            %.1f MB\n", pk / 1024
   printf "idle lobby CPU: Java host %.2f %%, in-process host %.2f %% of one core (goal < 2)\n", jc, pc
   if (gm == "" || gk == "") { print "whole game: no result reached"; exit 1 }
-  printf "whole game: the longest main-thread frame on the game screen %.2f ms of the 16.7 ms frame budget (goal < 2), over %d frames\n", gm, gf
+  printf "whole game: the longest main-thread frame on the game screen %.2f ms of the 16.7 ms frame budget (goal < 2), over %d frames; the library\047s step alone at most %.2f ms\n", gm, gf, gs
   printf "library in a game (Java host less idle VM): %.1f MB (goal < 30)\n", (gk - ik) / 1024
 }'
