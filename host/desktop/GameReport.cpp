@@ -61,7 +61,7 @@ void collectShown(const engine::Node* root, std::vector<const T*>* out) {
 }
 
 void describeClock(const GameLayer& game, std::vector<std::string>* lines) {
-    const engine::Node* clock = &game;
+    const engine::Node* clock = &game;  // its widgets' names are the screen's own
     bool running = false;
     for (const char* panel : {"m_pPanel0", "m_pPanel1", "m_pPanel2"})
         if (engine::Widget* w = GameReport::findWidget(clock, panel)) running |= GameReport::isShown(w);
@@ -86,7 +86,6 @@ void GameReport::describeSeats(const GameLayer& game, std::vector<std::string>* 
     CGameLogic* logic = g_game.getLogic();
     if (!logic) return;
     const int own = logic->getMePlayerInfo().SeatID;
-    const engine::Node* search = &game;
     for (int seat = 0; seat < 2; ++seat) {
         PlayerInfo player = logic->getPlayerBySeatId(seat);
         if (player.SeatID < 0) continue;
@@ -96,7 +95,7 @@ void GameReport::describeSeats(const GameLayer& game, std::vector<std::string>* 
             line += ", playing";
         } else {
             std::string mark = "m_sptReadySign" + std::to_string(seat == own ? 0 : 1);
-            engine::Widget* sign = search ? GameReport::findWidget(search, mark) : nullptr;
+            engine::Widget* sign = GameReport::findWidget(&game, mark);
             line += sign && GameReport::isShown(sign) ? ", ready" : ", not ready";
         }
         lines->push_back(line);
