@@ -20,9 +20,11 @@ HoldEarlyLog g_holdEarlyLog __attribute__((init_priority(101)));
 
 constexpr int kExitUsage = 2;
 constexpr int kMaxWaitSeconds = 3600;
+constexpr int kMaxAutoPauseMillis = 10000;
+constexpr int kMaxAutoGames = 10000;
 
 enum class Opt { Config, Assets, Writable, Script, WaitSeconds, Log, Verbose, InProcess,
-                 Timestamps, JavaOnly, Help };
+                 Timestamps, Auto, AutoPause, AutoGames, JavaOnly, Help };
 
 struct Option {
     Opt id;
@@ -48,6 +50,13 @@ const Option kOptions[] = {
      "answer the bridge with the in-process host instead of the Java class in a Java VM"},
     {Opt::Timestamps, "--timestamps", nullptr,
      "each printed line starts with the milliseconds since start-up (\"+123ms \")"},
+    {Opt::Auto, "--auto", "SEED",
+     "the automatic player plays this side: quick start, start, placement, legal moves of a "
+     "seeded choice, ready again after a result; commands still work"},
+    {Opt::AutoPause, "--auto-pause", "MS",
+     "the automatic player's pause between two touches, 0 to 10000 ms (default: 500)"},
+    {Opt::AutoGames, "--auto-games", "N",
+     "the automatic player stops after N games, 1 to 10000 (default: it plays on)"},
     {Opt::JavaOnly, "--java-only", nullptr,
      "only start the Java VM with the host class and idle until a signal (for measurements)"},
     {Opt::Help, "--help", nullptr, "print this text and exit"},
@@ -131,6 +140,22 @@ int main(int argc, char** argv) {
             case Opt::WaitSeconds:
                 if (!wholeNumber(value, 1, kMaxWaitSeconds, &options.waitSeconds))
                     return badOption(std::string("--wait-seconds takes 1 to 3600, not ") + value);
+                break;
+            case Opt::Auto: {
+                int seed = 0;
+                if (!wholeNumber(value, 0, 2147483647, &seed))
+                    return badOption(std::string("--auto takes a seed 0 to 2147483647, not ") + value);
+                options.autoPlay = true;
+                options.autoSeed = static_cast<unsigned>(seed);
+                break;
+            }
+            case Opt::AutoPause:
+                if (!wholeNumber(value, 0, kMaxAutoPauseMillis, &options.autoPauseMillis))
+                    return badOption(std::string("--auto-pause takes 0 to 10000, not ") + value);
+                break;
+            case Opt::AutoGames:
+                if (!wholeNumber(value, 1, kMaxAutoGames, &options.autoGames))
+                    return badOption(std::string("--auto-games takes 1 to 10000, not ") + value);
                 break;
             case Opt::Verbose: options.verbose = true; break;
             case Opt::InProcess: options.inProcess = true; break;

@@ -9,8 +9,13 @@
 #   - the library's own peak memory in the lobby: the host's peak resident
 #     memory less that of an idle Java VM with the same options (the host with
 #     --java-only), and the peak of a run with the in-process host;
-#   - the CPU the idle lobby costs, over 5 s, in % of one core.
-# Goals: under 300 ms beyond the designed waits, under 30 MB, under 2 %.
+#   - the CPU the idle lobby costs, over 5 s, in % of one core;
+#   - a whole game of two hosts, each played by its automatic player, through
+#     the local server: the longest main-thread frame of the first host while
+#     its game screen was on stage, next to the 16.7 ms frame budget, and the
+#     library's memory in the game (that host's peak less an idle Java VM).
+# Goals: under 300 ms beyond the designed waits, under 30 MB, under 2 %; in
+# the game under 2 ms and under 30 MB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -85,13 +90,46 @@ idle_java_kib() {
   echo "$hwm"
 }
 
+# A whole game: the second player of the server's players file plays from a
+# script in the background; the first is read here. Prints "longest_ms
+# peak_kib frames" of the first host.
+measure_game() {
+  local data="$work/game-$RANDOM" rival="$work/rival-$RANDOM"
+  mkdir -p "$data" "$rival"
+  printf 'userId=10002\nkey=host-login-key-2\nnickName=Rival\nchannel=desktop\nappVersion=1.0.0\ngameVersion=1\n' \
+    >"$rival/host.conf"
+  printf 'wait result: \nquit\n' >"$rival/script"
+  coproc GAME { exec "$host" --assets "$work/assets" --writable "$data" --auto 1 --auto-pause 0 \
+    2>"$data/stderr"; }
+  local pid=$GAME_PID out=${GAME[0]} in=${GAME[1]} line hwm="" longest="" frames="" step=""
+  pids+=("$pid")
+  while read -r line <&"$out"; do
+    case "$line" in
+      "screen: game"*)
+        "$host" --config "$rival/host.conf" --assets "$work/assets" --writable "$rival" \
+          --auto 2 --auto-pause 0 --script "$rival/script" --wait-seconds 1800 >/dev/null 2>&1 &
+        pids+=("$!") ;;
+      "result: "*) hwm=$(kib "$pid" VmHWM); echo quit >&"$in" ;;
+      "host: "*" frames, the longest "*)
+        frames=$(sed -E 's/.*; ([0-9]+) on the game screen.*/\1/' <<<"$line")
+        longest=$(sed -E 's/.*on the game screen, the longest ([0-9.]+) ms.*/\1/' <<<"$line")
+        step=$(sed -E "s/.*the library's step ([0-9.]+) ms.*/\1/" <<<"$line") ;;
+      "host: quit") break ;;
+    esac
+  done
+  wait "$pid" || true
+  echo "$longest $hwm $frames $step"
+}
+
 read -r java_up java_ms java_kib java_cpu java_rooms < <(measure)
 idle_kib=$(idle_java_kib)
 read -r inproc_up inproc_ms inproc_kib inproc_cpu inproc_rooms < <(measure --in-process)
+read -r game_ms game_kib game_frames game_step < <(measure_game)
 
 awk -v ju="$java_up" -v jm="$java_ms" -v jk="$java_kib" -v jc="$java_cpu" -v ik="$idle_kib" \
     -v pu="$inproc_up" -v pm="$inproc_ms" -v pk="$inproc_kib" -v pc="$inproc_cpu" \
-    -v jr="$java_rooms" -v pr="$inproc_rooms" -v wait="$wait_ms" 'BEGIN {
+    -v jr="$java_rooms" -v pr="$inproc_rooms" -v wait="$wait_ms" \
+    -v gm="$game_ms" -v gk="$game_kib" -v gf="$game_frames" -v gs="$game_step" 'BEGIN {
   printf "start to lobby, Java host:       %5d ms = %d ms Java VM start + %d ms designed wait + %d ms beyond (goal < 300)\n", jm, ju, wait, jm - ju - wait
   printf "start to lobby, in-process host: %5d ms = %d ms host start + %d ms designed wait + %d ms beyond\n", pm, pu, wait, pm - pu - wait
   printf "lobby to its room list: Java host %d ms, in-process host %d ms\n", jr, pr
@@ -99,4 +137,7 @@ awk -v ju="$java_up" -v jm="$java_ms" -v jk="$java_kib" -v jc="$java_cpu" -v ik=
   printf "library in the lobby (Java host less idle VM): %.1f MB (goal < 30)\n", (jk - ik) / 1024
   printf "whole in-process host in the lobby:            %.1f MB\n", pk / 1024
   printf "idle lobby CPU: Java host %.2f %%, in-process host %.2f %% of one core (goal < 2)\n", jc, pc
+  if (gm == "" || gk == "") { print "whole game: no result reached"; exit 1 }
+  printf "whole game: the longest main-thread frame on the game screen %.2f ms of the 16.7 ms frame budget (goal < 2), over %d frames; the library\047s step alone at most %.2f ms\n", gm, gf, gs
+  printf "library in a game (Java host less idle VM): %.1f MB (goal < 30)\n", (gk - ik) / 1024
 }'

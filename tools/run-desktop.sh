@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # The program's main job on this machine: installs what is missing, builds,
-# starts the local server (every server the client talks to, on 127.0.0.1)
-# and a desktop host in this terminal. Arguments go to the host (for example
-# --script FILE, --verbose, --in-process; --help lists them). The server stops
-# when the host ends.
+# starts the local server (every server the client talks to, on 127.0.0.1),
+# an automatic opponent (a second host, played by its automatic player, in
+# the background) and a desktop host in this terminal. With --alone there is
+# no automatic opponent: a second person joins from another terminal with
+# tools/join-desktop.sh. Other arguments go to the host (for example --script
+# FILE, --verbose, --in-process, --auto SEED; --help lists them). The server
+# and the opponent stop when the host ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+
+opponent=1
+args=()
+for arg in "$@"; do
+  if [ "$arg" = --alone ]; then opponent=0; else args+=("$arg"); fi
+done
 
 source tools/deps.sh
 install_missing_packages
@@ -71,7 +80,38 @@ if ! start_server 9000 8080; then
     >build/desktop-assets/game_config.xml
   host_args+=(--assets "$root/build/desktop-assets")
 fi
-trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
+# A second host in another terminal joins this server (tools/join-desktop.sh):
+# it reads the ports here while the server runs.
+ready_file="$root/build/localserver.ready"
+echo "$server_ready" >"$ready_file"
+opponent_pid=""
+stop_all() {
+  rm -f "$ready_file"
+  [ -z "$opponent_pid" ] || kill "$opponent_pid" 2>/dev/null || true
+  kill "$server_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap stop_all EXIT
 echo "$server_ready (its log: build/localserver.log; the host's: build/desktop-data/desktop.log)"
 
-build/host/junqi-desktop --writable "$data" "${host_args[@]}" "$@"
+if [ "$opponent" = 1 ]; then
+  # The second player of the server's players file, with its own folder; it
+  # waits at a table for the quick start of this host.
+  opponent_data="$root/build/desktop-opponent"
+  mkdir -p "$opponent_data"
+  seed=$RANDOM
+  # Its commands come from a pipe that stays open (the end of its input would
+  # end it) and that nobody writes to.
+  rm -f "$opponent_data/commands"
+  mkfifo "$opponent_data/commands"
+  exec {opponent_in}<>"$opponent_data/commands"
+  build/host/junqi-desktop --config host/desktop-rival.conf --writable "$opponent_data" \
+    "${host_args[@]}" --auto "$seed" <&"$opponent_in" >"$opponent_data/output.txt" 2>&1 &
+  opponent_pid=$!
+  echo "the automatic opponent (Rival, seed $seed) waits at a table; what it sees: build/desktop-opponent/output.txt"
+  echo "tap m_btnQuickStart to sit down with it"
+else
+  echo "a second player joins from another terminal with: bash tools/join-desktop.sh"
+fi
+
+build/host/junqi-desktop --writable "$data" "${host_args[@]}" "${args[@]}"

@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +12,16 @@
 #include <unistd.h>
 
 #include "AppEntry.h"
+#include "AutoPlayer.h"
 #include "ClientScreens.h"
 #include "DesktopPlatformHost.h"
 #include "EarlyLog.h"
 #include "FileUtils.h"
+#include "GameReport.h"
 #include "HostCommand.h"
 #include "HostConfigFile.h"
 #include "HostOutput.h"
+#include "HostTouch.h"
 #include "InProcessHost.h"
 #include "InputSimulator.h"
 #include "JavaHost.h"
@@ -106,10 +110,46 @@ bool openLog(const DesktopOptions& options, std::string* error) {
     return true;
 }
 
+// The main thread's work per frame, the longest over the run and over the
+// frames the game screen was on stage: all of it, and the library's step
+// alone (the rest is the host's report and its automatic player).
+class FrameTimes {
+public:
+    void add(Clock::duration step, Clock::duration all, bool inGame) {
+        ++m_frames;
+        m_longest = std::max(m_longest, all);
+        if (!inGame) return;
+        ++m_gameFrames;
+        m_longestInGame = std::max(m_longestInGame, all);
+        m_longestStepInGame = std::max(m_longestStepInGame, step);
+    }
+    std::string summary() const {
+        auto ms = [](Clock::duration d) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f ms", std::chrono::duration<double, std::milli>(d).count());
+            return std::string(text);
+        };
+        return "host: " + std::to_string(m_frames) + " frames, the longest " + ms(m_longest) + "; " +
+               std::to_string(m_gameFrames) + " on the game screen, the longest " +
+               ms(m_longestInGame) + " (the library's step " + ms(m_longestStepInGame) +
+               "; frame budget 16.7 ms)";
+    }
+
+private:
+    long m_frames = 0;
+    long m_gameFrames = 0;
+    Clock::duration m_longest{};
+    Clock::duration m_longestInGame{};
+    Clock::duration m_longestStepInGame{};
+};
+
 class FrameLoop {
 public:
-    FrameLoop(CommandQueue* queue, HostOutput* output, DesktopPlatformHost* host)
-        : m_queue(queue), m_output(output), m_host(host), m_report(output) {}
+    FrameLoop(CommandQueue* queue, HostOutput* output, DesktopPlatformHost* host,
+              AutoPlayer* autoPlayer)
+        : m_queue(queue), m_output(output), m_host(host), m_report(output), m_auto(autoPlayer) {}
+
+    const FrameTimes& times() const { return m_times; }
 
     int run() {
         Clock::time_point last = Clock::now();
@@ -131,7 +171,13 @@ public:
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             junqi_stepFrame(dt < kMaxFrameSeconds ? dt : kMaxFrameSeconds);
+            Clock::time_point stepped = Clock::now();
             m_report.update();
+            if (m_auto) {
+                m_auto->update(now);
+                m_report.update();
+            }
+            m_times.add(stepped - now, Clock::now() - now, GameReport::gameOnStage() != nullptr);
             flushLog();
             if (m_host->exitRequested()) m_quit = true;
             next += kFrame;
@@ -150,13 +196,20 @@ private:
 
     void run(const HostCommand& c) {
         using Kind = HostCommand::Kind;
+        std::string why;
         switch (c.kind) {
             case Kind::Tap:
                 if (!engine::InputSimulator::touchWidget(c.text))
                     m_output->line("no widget " + c.text + " on stage");
                 break;
             case Kind::Cell:
-                m_output->line("no board on stage");
+                if (!HostTouch::tapCell(c.x, c.y, &why)) m_output->line(why);
+                break;
+            case Kind::Pick:
+                if (!HostTouch::pickPiece(c.code, &why)) m_output->line(why);
+                break;
+            case Kind::Say:
+                if (!HostTouch::say(c.text, &why)) m_output->line(why);
                 break;
             case Kind::Back:
                 engine::InputSimulator::pressBack();
@@ -196,6 +249,8 @@ private:
     HostOutput* m_output;
     DesktopPlatformHost* m_host;
     StageReport m_report;
+    AutoPlayer* m_auto;  // not owned; null without the automatic player
+    FrameTimes m_times;
     bool m_background = false;
     bool m_quit = false;
     int m_exitCode = 0;
@@ -256,7 +311,16 @@ int runDesktopHost(const DesktopOptions& options) {
     // the process's end.
     std::thread(readCommands, std::ref(*in), &queue, &output, options.waitSeconds).detach();
 
-    int code = FrameLoop(&queue, &output, host.get()).run();
+    std::unique_ptr<AutoPlayer> autoPlayer;
+    if (options.autoPlay) {
+        autoPlayer = std::make_unique<AutoPlayer>(
+            options.autoSeed, std::chrono::milliseconds(options.autoPauseMillis), options.autoGames,
+            &output);
+        output.line("host: the automatic player plays (seed " + std::to_string(options.autoSeed) + ")");
+    }
+    FrameLoop loop(&queue, &output, host.get(), autoPlayer.get());
+    int code = loop.run();
+    output.line(loop.times().summary());
     junqi_onDestroy();
     output.line("host: quit");
     return code;

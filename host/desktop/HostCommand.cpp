@@ -1,5 +1,7 @@
 #include "HostCommand.h"
 
+#include "BoardText.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -45,9 +47,16 @@ HostCommand HostCommand::parse(const std::string& line) {
         if (!rest.empty()) c.text = word + " takes nothing after it";
         return c;
     }
-    if (word == "tap" || word == "wait") {
-        c.kind = rest.empty() ? Kind::Bad : (word == "tap" ? Kind::Tap : Kind::Wait);
+    if (word == "tap" || word == "wait" || word == "say") {
+        c.kind = rest.empty() ? Kind::Bad
+                              : (word == "tap" ? Kind::Tap : word == "say" ? Kind::Say : Kind::Wait);
         c.text = rest.empty() ? word + " needs a text" : rest;
+        return c;
+    }
+    if (word == "pick") {
+        c.code = BoardText::codeOf(rest);
+        c.kind = c.code ? Kind::Pick : Kind::Bad;
+        if (!c.code) c.text = "pick needs a piece: two letters (EN) or a code 1-12";
         return c;
     }
     if (word == "cell") {
@@ -68,8 +77,8 @@ HostCommand HostCommand::parse(const std::string& line) {
 }
 
 const char* HostCommand::helpText() {
-    return "commands: tap NAME | cell X Y | back | background | foreground | show | "
-           "wait TEXT | quit | help";
+    return "commands: tap NAME | cell X Y | pick PIECE | say TEXT | back | background | "
+           "foreground | show | wait TEXT | quit | help";
 }
 
 void CommandQueue::push(HostCommand command) {

@@ -9,6 +9,9 @@
 // One command a person (or a script) gives the desktop host:
 //   tap NAME          a tap on the centre of the named widget on stage
 //   cell X Y          a tap on a board cell (column 0-4, row 0-11)
+//   pick PIECE        a tap on that piece in the open piece picker ("EN" or
+//                     its code, "2")
+//   say TEXT          types the text into the open chat panel and taps send
 //   back              the back key
 //   background        the host goes to the background (the frame loop stops)
 //   foreground        and comes back
@@ -19,9 +22,11 @@
 //   help              the list of commands
 // Blank lines and lines starting with "#" are no commands.
 struct HostCommand {
-    enum class Kind { None, Tap, Cell, Back, Background, Foreground, Show, Wait, Quit, Help, Bad };
+    enum class Kind { None, Tap, Cell, Pick, Say, Back, Background, Foreground, Show, Wait, Quit,
+                      Help, Bad };
     Kind kind = Kind::None;
-    std::string text;  // the widget name, the awaited text, or why a line is bad
+    std::string text;  // the widget name, the chat or awaited text, or why a line is bad
+    int code = 0;      // of pick
     int x = 0;
     int y = 0;
     int exitCode = 0;  // of quit

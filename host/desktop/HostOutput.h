@@ -14,13 +14,19 @@
 // Threads: any; one lock guards the lines and the stream.
 class HostOutput {
 public:
-    explicit HostOutput(std::FILE* stream) : m_stream(stream) {}
+    // Colour is used when the stream is a terminal (and neither NO_COLOR is
+    // set nor TERM is "dumb"); a pipe or a file gets plain text.
+    explicit HostOutput(std::FILE* stream);
     // From now on each line starts with the milliseconds since the origin.
     void stampFrom(std::chrono::steady_clock::time_point origin);
     HostOutput(const HostOutput&) = delete;
     HostOutput& operator=(const HostOutput&) = delete;
 
     void line(const std::string& text);
+    // Lines printed together as "shown" (coloured or not) and kept for the
+    // waits as "plain"; both have one entry per line.
+    void block(const std::vector<std::string>& plain, const std::vector<std::string>& shown);
+    bool colour() const { return m_colour; }
 
     // Waits until a line at or after *cursor contains the text; then *cursor
     // is just past that line. False when the limit passes first.
@@ -29,6 +35,7 @@ public:
 
 private:
     std::FILE* m_stream;
+    bool m_colour = false;
     bool m_stamped = false;  // guarded by m_mutex, with the origin
     std::chrono::steady_clock::time_point m_origin;
     mutable std::mutex m_mutex;

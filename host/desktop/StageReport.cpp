@@ -11,7 +11,10 @@
 #include "BaseView.h"
 #include "BaseWidget.h"
 #include "Button.h"
+#include "BoardText.h"
 #include "Director.h"
+#include "GameLayer.h"
+#include "GameReport.h"
 #include "GlobalValue.h"
 #include "HostOutput.h"
 #include "Label.h"
@@ -47,9 +50,11 @@ std::string widgetName(const engine::Node& node) {
 struct Walk {
     std::vector<std::string> lines;
     std::vector<std::string> screens;
+    const GameLayer* game = nullptr;  // its own report covers some of its nodes
 
     void visit(const engine::Node& node) {
         if (!node.isVisible()) return;
+        if (game && GameReport::reportedHere(*game, node)) return;
         if (auto* screen = dynamic_cast<const BaseLayer*>(&node)) {
             screens.push_back(classNameOf(*screen));
         } else if (dynamic_cast<const LoadingLayer*>(&node)) {
@@ -85,6 +90,8 @@ std::vector<std::string> StageReport::describe() {
     if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene))
         if (transition->getInScene()) scene = transition->getInScene();
     Walk walk;
+    GameLayer* game = GameReport::gameOnStage();
+    walk.game = game;
     if (scene) walk.visit(*scene);
 
     std::vector<std::string> lines;
@@ -106,16 +113,59 @@ std::vector<std::string> StageReport::describe() {
     for (const TableConfig& room : g_lobby.getTableConfig())
         rooms += (rooms.empty() ? "" : " ") + std::to_string(room.scenetype);
     if (!rooms.empty()) lines.push_back("rooms: " + rooms);
+    if (game) {
+        GameReport::describe(*game, &lines);
+        // The player list is read a few times a second, not every frame.
+        if (m_seatsAge++ % kSeatsEvery == 0) {
+            m_seatLines.clear();
+            GameReport::describeSeats(*game, &m_seatLines);
+        }
+        lines.insert(lines.end(), m_seatLines.begin(), m_seatLines.end());
+    } else {
+        m_seatLines.clear();
+        m_seatsAge = 0;
+    }
     lines.insert(lines.end(), walk.lines.begin(), walk.lines.end());
     return lines;
 }
 
+std::vector<std::string> StageReport::boardLines(bool colour, std::string* title) {
+    GameLayer* game = GameReport::gameOnStage();
+    if (!game || !GameReport::boardInView(*game)) return {};
+    *title = GameReport::boardTitle(*game);
+    return BoardText::render(GameReport::picture(*game), colour);
+}
+
+void StageReport::showBoard(bool always) {
+    std::string title;
+    std::vector<std::string> plain = boardLines(false, &title);
+    if (plain.empty()) {
+        m_boardShown.clear();
+        return;
+    }
+    plain.insert(plain.begin(), title);
+    if (!always && plain == m_boardShown) return;
+    std::vector<std::string> shown = plain;
+    if (m_output->colour()) {
+        shown = boardLines(true, &title);
+        shown.insert(shown.begin(), title);
+    }
+    m_boardShown = plain;
+    // The letters are explained under the first board of the run.
+    if (!m_legendShown) {
+        m_legendShown = true;
+        plain.push_back(BoardText::legend());
+        shown.push_back(plain.back());
+    }
+    m_output->block(plain, shown);
+}
+
 namespace {
 
-// The screen and the login state are always there: a new one replaces the
-// old without a "gone" line.
+// The screen, the login state, the game's state and its clock are always
+// there: a new one replaces the old without a "gone" line.
 bool replacedInPlace(const std::string& line, const std::vector<std::string>& now) {
-    for (const char* prefix : {"screen: ", "login: ", "rooms: "}) {
+    for (const char* prefix : {"screen: ", "login: ", "rooms: ", "game: ", "clock: "}) {
         if (line.rfind(prefix, 0) != 0) continue;
         for (const std::string& other : now)
             if (other.rfind(prefix, 0) == 0) return true;
@@ -127,16 +177,22 @@ bool replacedInPlace(const std::string& line, const std::vector<std::string>& no
 
 void StageReport::update() {
     std::vector<std::string> now = describe();
-    if (now == m_shown) return;
+    if (now == m_shown) {
+        showBoard(false);
+        return;
+    }
     for (const std::string& line : m_shown)
         if (std::find(now.begin(), now.end(), line) == now.end() && !replacedInPlace(line, now))
             m_output->line("gone: " + line);
     for (const std::string& line : now)
         if (std::find(m_shown.begin(), m_shown.end(), line) == m_shown.end()) m_output->line(line);
     m_shown = std::move(now);
+    showBoard(false);
 }
 
 void StageReport::showAll() {
+    m_seatsAge = 0;
     m_shown = describe();
     for (const std::string& line : m_shown) m_output->line(line);
+    showBoard(true);
 }

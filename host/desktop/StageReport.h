@@ -11,8 +11,10 @@ class Node;
 // Turns what is on stage into the lines a player would notice, and prints
 // what changed since the last frame: the screen ("screen: lobby (layer 0,
 // StartLobbyLayer)"), the loading overlay, pop-ups, visible texts and buttons
-// by widget name, whether the player is logged in and the rooms offered. A line that goes
-// away is printed with "gone: " in front.
+// by widget name, whether the player is logged in and the rooms offered, and
+// on the game screen what GameReport reads (state, seats, clock, picker, tips,
+// chat, result). A line that goes away is printed with "gone: " in front. The
+// board is printed whole (BoardText) whenever anything on it changes.
 //
 // Threads: main thread only (it reads the node tree).
 class StageReport {
@@ -28,10 +30,20 @@ public:
     std::vector<std::string> describe();
 
 private:
+    static constexpr int kSeatsEvery = 15;  // updates between two reads of the seats
+
+    // The board in view as lines, with its title; empty when none is.
+    std::vector<std::string> boardLines(bool colour, std::string* title);
+    void showBoard(bool always);
+
     HostOutput* m_output;  // not owned
     std::vector<std::string> m_shown;
     std::string m_screenClass;  // of the screen last on stage
     std::string m_screenLine;
+    std::vector<std::string> m_boardShown;  // plain, with its title
+    bool m_legendShown = false;
+    std::vector<std::string> m_seatLines;
+    int m_seatsAge = 0;
 };
 
 // The class name of an object of the program ("StartLobbyLayer").

@@ -71,18 +71,50 @@ bool ChildProcess::readLine(std::string* line, int limitMillis) {
         int ready = ::poll(&p, 1, millisLeft(end));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) return false;
-        char chunk[4096];
-        ssize_t n = ::read(m_out, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(m_out);
-            m_out = -1;
-            if (m_pending.empty()) return false;
-            m_pending += '\n';  // the last line had no end
-            continue;
-        }
-        m_pending.append(chunk, static_cast<size_t>(n));
+        readChunk();
     }
+}
+
+void ChildProcess::readChunk() {
+    char chunk[4096];
+    ssize_t n = ::read(m_out, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) return;
+    if (n <= 0) {
+        ::close(m_out);
+        m_out = -1;
+        if (!m_pending.empty()) m_pending += '\n';  // the last line had no end
+        return;
+    }
+    m_pending.append(chunk, static_cast<size_t>(n));
+}
+
+void ChildProcess::takeLines() {
+    std::string line;
+    while (readLine(&line, 0)) {
+    }
+}
+
+std::vector<int> ChildProcess::finishAll(const std::vector<ChildProcess*>& programs, int limitMillis) {
+    Clock::time_point end = Clock::now() + std::chrono::milliseconds(limitMillis);
+    for (;;) {
+        std::vector<pollfd> fds;
+        std::vector<ChildProcess*> open;
+        for (ChildProcess* p : programs) {
+            p->takeLines();
+            if (p->m_out < 0) continue;
+            fds.push_back({p->m_out, POLLIN, 0});
+            open.push_back(p);
+        }
+        if (fds.empty()) break;
+        int ready = ::poll(fds.data(), fds.size(), millisLeft(end));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;  // the time is up
+        for (size_t i = 0; i < fds.size(); ++i)
+            if (fds[i].revents) open[i]->readChunk();
+    }
+    std::vector<int> codes;
+    for (ChildProcess* p : programs) codes.push_back(p->finish(0));
+    return codes;
 }
 
 bool ChildProcess::waitForLine(const std::string& text, int limitMillis, std::string* found) {

@@ -27,12 +27,21 @@ public:
     // program was ended by a signal or did not end within the limit).
     int finish(int limitMillis);
     void terminate();
+    // Reads the outputs of several programs at once until all have ended
+    // (none stalls on a full pipe while another is read), stops those still
+    // running at the limit, and answers their exit codes as finish does.
+    static std::vector<int> finishAll(const std::vector<ChildProcess*>& programs, int limitMillis);
 
     const std::vector<std::string>& lines() const { return m_lines; }
     std::string output() const;
     std::string errors() const;
 
 private:
+    // One read of what the pipe holds (it is ready); at its end the pipe is closed.
+    void readChunk();
+    // Every whole line read so far goes to the lines.
+    void takeLines();
+
     pid_t m_pid = -1;
     int m_out = -1;
     std::string m_pending;

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "ChessTypes.h"
 #include "HostOutput.h"
 
 namespace {
@@ -32,6 +33,11 @@ TEST(HostCommand, ParsesEachCommandAndRefusesMalformedOnes) {
         {"cell -1 3", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
         {"cell 1 2 3", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
         {"cell 1x 2", Kind::Bad, "cell needs a column 0-4 and a row 0-11", 0, 0},
+        {"pick EN", Kind::Pick, "", 0, 0},
+        {"pick 13", Kind::Bad, "pick needs a piece: two letters (EN) or a code 1-12", 0, 0},
+        {"pick", Kind::Bad, "pick needs a piece: two letters (EN) or a code 1-12", 0, 0},
+        {"say good game  ", Kind::Say, "good game", 0, 0},
+        {"say", Kind::Bad, "say needs a text", 0, 0},
         {"back", Kind::Back, "", 0, 0},
         {"back now", Kind::Bad, "back takes nothing after it", 0, 0},
         {"background", Kind::Background, "", 0, 0},
@@ -45,6 +51,9 @@ TEST(HostCommand, ParsesEachCommandAndRefusesMalformedOnes) {
     };
     for (const Case& c : cases) {
         HostCommand command = HostCommand::parse(c.line);
+        if (command.kind == Kind::Pick) {
+            EXPECT_EQ(command.code, CHESS_GONGBING) << c.line;
+        }
         EXPECT_EQ(command.kind, c.kind) << c.line;
         EXPECT_EQ(command.text, c.text) << c.line;
         EXPECT_EQ(command.x, c.x) << c.line;

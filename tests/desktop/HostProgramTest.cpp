@@ -47,7 +47,7 @@ TEST(HostProgram, HelpDescribesEveryOption) {
     EXPECT_EQ(run.code, 0) << run.err;
     for (const char* option : {"--config FILE", "--assets DIR", "--writable DIR", "--script FILE",
                                "--wait-seconds N", "--log FILE", "--verbose", "--in-process",
-                               "--timestamps", "--java-only", "--help"})
+                               "--timestamps", "--auto SEED", "--auto-pause MS", "--auto-games N", "--java-only", "--help"})
         EXPECT_NE(run.out.find(std::string("  ") + option + " "), std::string::npos)
             << option << "\n" << run.out;
     EXPECT_NE(run.out.find("exit codes:"), std::string::npos) << run.out;
@@ -60,6 +60,9 @@ TEST(HostProgram, ABadOptionIsNamedAndEndsTheHost) {
         {{"--config"}, "junqi-desktop: --config needs FILE"},
         {{"--wait-seconds", "0"}, "junqi-desktop: --wait-seconds takes 1 to 3600, not 0"},
         {{"--wait-seconds", "12x"}, "junqi-desktop: --wait-seconds takes 1 to 3600, not 12x"},
+        {{"--auto", "-1"}, "junqi-desktop: --auto takes a seed 0 to 2147483647, not -1"},
+        {{"--auto"}, "junqi-desktop: --auto needs SEED"},
+        {{"--auto-pause", "10001"}, "junqi-desktop: --auto-pause takes 0 to 10000, not 10001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first[0]);

@@ -4,103 +4,24 @@
 // login, server login, lobby; then quick start into the game screen, and the
 // host going to the background and back.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "ChildProcess.h"
-#include "TestEnv.h"
+#include "DesktopRun.h"
 
 namespace {
 
 using desktop_test::ChildProcess;
-using testing_support::sourceDir;
+using desktop_test::has;
+using desktop_test::kLimitMillis;
+using desktop_test::kHostWaitSeconds;
+using desktop_test::kPlayerConfig;
+using desktop_test::kRivalConfig;
+using desktop_test::LocalServerProcess;
+using desktop_test::readSource;
+using desktop_test::startHost;
 using testing_support::TempDir;
-
-// Every wait is generous: the programs may run under a sanitizer on a
-// loaded machine. The waits end as soon as the line is there.
-constexpr int kLimitMillis = 120000;
-constexpr int kHostWaitSeconds = 120;
-
-std::string readSource(const std::string& name) {
-    std::string text;
-    std::FILE* f = std::fopen((sourceDir() + name).c_str(), "rb");
-    if (!f) return text;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-    std::fclose(f);
-    return text;
-}
-
-// The port written after marker in the server's ready line; 0 without one.
-int portAfter(const std::string& line, const std::string& marker) {
-    size_t at = line.find(marker);
-    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + marker.size());
-}
-
-// The local server program on free ports, and the client's local
-// configuration pointed at its HTTP port.
-class LocalServerProcess {
-public:
-    explicit LocalServerProcess(const TempDir& dir)
-        : m_process({JUNQI_LOCALSERVER_BIN, "--game-port", "0", "--http-port", "0", "--data",
-                     sourceDir() + "tools/localserver/data"},
-                    dir.file("localserver.err")) {
-        std::string ready;
-        if (!m_process.waitForLine("local server ready", kLimitMillis, &ready)) return;
-        m_gamePort = portAfter(ready, "game 127.0.0.1:");
-        m_httpPort = portAfter(ready, "http 127.0.0.1:");
-    }
-    int httpPort() const { return m_httpPort; }
-    bool ready() const { return m_httpPort > 0 && m_gamePort > 0; }
-    std::string errors() const { return m_process.errors(); }
-
-    // An asset folder whose game_config.xml names this server's HTTP port.
-    void writeAssets(const TempDir& dir, const std::string& folder) const {
-        std::string config = readSource("assets/game_config.xml");
-        const std::string shipped = "127.0.0.1:8080";
-        const std::string ours = "127.0.0.1:" + std::to_string(m_httpPort);
-        for (size_t at = config.find(shipped); at != std::string::npos;
-             at = config.find(shipped, at + ours.size()))
-            config.replace(at, shipped.size(), ours);
-        ::mkdir(dir.file(folder).c_str(), 0755);
-        dir.write(folder + "/game_config.xml", config);
-    }
-
-private:
-    ChildProcess m_process;
-    int m_gamePort = 0;
-    int m_httpPort = 0;
-};
-
-// A desktop host in scripted mode with its own writable folder.
-std::unique_ptr<ChildProcess> startHost(const TempDir& dir, const std::string& name,
-                                        const std::string& config, const std::string& script,
-                                        const std::string& assets,
-                                        int waitSeconds = kHostWaitSeconds,
-                                        bool inProcess = false) {
-    dir.write(name + ".conf", config);
-    dir.write(name + ".script", script);
-    ::mkdir(dir.file(name + "-data").c_str(), 0755);
-    std::vector<std::string> argv = {JUNQI_DESKTOP_BIN, "--config", dir.file(name + ".conf"),
-                                     "--assets", dir.file(assets), "--writable",
-                                     dir.file(name + "-data"), "--script",
-                                     dir.file(name + ".script"), "--wait-seconds",
-                                     std::to_string(waitSeconds)};
-    if (inProcess) argv.push_back("--in-process");
-    return std::make_unique<ChildProcess>(argv, dir.file(name + ".err"));
-}
-
-const char* const kPlayerConfig =
-    "userId=10001\nkey=host-login-key\nnickName=Player\nchannel=desktop\n"
-    "appVersion=1.0.0\ngameVersion=1\n";
-const char* const kRivalConfig =
-    "userId=10002\nkey=host-login-key-2\nnickName=Rival\nchannel=desktop\n"
-    "appVersion=1.0.0\ngameVersion=1\n";
 
 const char* const kToTheGame =
     "wait screen: lobby (layer 0\n"
@@ -113,10 +34,6 @@ const char* const kToTheGame =
     "foreground\n"
     "wait host: foreground\n"
     "quit\n";
-
-bool has(const ChildProcess& p, const std::string& text) {
-    return p.output().find(text) != std::string::npos;
-}
 
 // The order the road shows itself in.
 void expectRoad(const ChildProcess& host) {
@@ -141,8 +58,9 @@ TEST(StartUpRoad, TwoPlayersReachTheLobbyAndATableThroughTheRealHostAndServer) {
     // Both at once: the server keeps one session per connection.
     auto player = startHost(dir, "player", kPlayerConfig, kToTheGame, "assets");
     auto rival = startHost(dir, "rival", kRivalConfig, kToTheGame, "assets");
-    int playerCode = player->finish(kLimitMillis * 3);
-    int rivalCode = rival->finish(kLimitMillis * 3);
+    std::vector<int> codes = ChildProcess::finishAll({player.get(), rival.get()}, kLimitMillis * 3);
+    int playerCode = codes[0];
+    int rivalCode = codes[1];
 
     EXPECT_EQ(playerCode, 0) << player->output() << player->errors();
     EXPECT_EQ(rivalCode, 0) << rival->output() << rival->errors();
@@ -157,7 +75,7 @@ TEST(StartUpRoad, TheInProcessHostTakesTheSameRoad) {
     ASSERT_TRUE(server.ready()) << server.errors();
     server.writeAssets(dir, "assets");
     auto host = startHost(dir, "inproc", kPlayerConfig, kToTheGame, "assets", kHostWaitSeconds,
-                          true);
+                          {"--in-process"});
     EXPECT_EQ(host->finish(kLimitMillis * 2), 0) << host->output() << host->errors();
     EXPECT_TRUE(has(*host, "host: started (in-process host)")) << host->output();
     EXPECT_TRUE(has(*host, "screen: game (layer 100")) << host->output();

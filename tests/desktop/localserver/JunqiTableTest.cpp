@@ -220,9 +220,9 @@ TEST_F(JunqiTableTest, AGameFromReadyToTheFlagTakenWithResultAndReplay) {
     EXPECT_EQ(commands(framesUntil(*red, 208)), "319 302/1000 208");
     // Blue ready: both start, each told the seats and camps.
     blue->ready();
-    EXPECT_EQ(commands(framesUntil(*red, 302, 1001)), "319 302/1000 300 302/1001");
-    std::vector<TestFrame> blueStart = framesUntil(*blue, 302, 1001);
-    EXPECT_EQ(commands(blueStart), "319 302/1000 319 302/1000 300 302/1001");
+    EXPECT_EQ(commands(framesUntil(*red, 300)), "319 302/1000 302/1001 300");
+    std::vector<TestFrame> blueStart = framesUntil(*blue, 300);
+    EXPECT_EQ(commands(blueStart), "319 302/1000 319 302/1000 302/1001 300");
     JunQi::Ans_EnterGame enter;
     ASSERT_TRUE(gameIn(blueStart, 1001, &enter));
     EXPECT_EQ(enter.tablestatus(), 1);

@@ -22,8 +22,11 @@ protected:
         seatBoth();
         sendReady(*a);
         sendReady(*b);
+        // The seats and camps (1001), then the table's game start (300).
         ASSERT_TRUE(stepBoth(*a, *b, [&] {
-            return countLines(*a, "initTableInfo") == 1 && countLines(*b, "initTableInfo") == 1;
+            return countLines(*a, "initTableInfo") == 1 && countLines(*b, "initTableInfo") == 1 &&
+                   countLines(*a, "setGameState 1 true") >= 1 &&
+                   countLines(*b, "setGameState 1 true") >= 1;
         }));
         ASSERT_EQ(a->logic.m_nMyCamp, 0);
         ASSERT_EQ(b->logic.m_nMyCamp, 1);

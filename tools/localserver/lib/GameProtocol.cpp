@@ -478,6 +478,9 @@ void GameProtocol::onEnterTable(Context& c) {
     }
     log("player " + std::to_string(c.session.userId) + " sits at " + placeOf(key) + " seat " +
         std::to_string(seat));
+    // A quick start asks to be ready at once: the ready mark is the first game
+    // message, which seats the player in the client's game.
+    if (request.autoready() != 0) readySeat(c, table, seat);
 }
 
 std::string GameProtocol::enterAnswer(const TableKey& key) {
@@ -522,23 +525,27 @@ void GameProtocol::onReady(Context& c) {
         reply(c, kReady, bodyOf(answer));
         return;
     }
+    readySeat(c, *table, seat);
+    answer.set_retcode(0);
+    answer.set_retmsg("");
+    reply(c, kReady, bodyOf(answer));
+}
+
+void GameProtocol::readySeat(Context& c, JunqiTable& table, int seat) {
     TableKey key = c.session.table;
     JunqiTable::Out game;
     // From now on this connection follows the table's game.
     c.session.joined = true;
-    if (table->playing()) {
-        table->resume(seat, JunqiTable::Clock::now(), game);
+    if (table.playing()) {
+        table.resume(seat, JunqiTable::Clock::now(), game);
     } else {
         tutorial::Ans_NotifyReady notice;
         notice.set_userid(c.session.userId);
         for (int s = 0; s < 2; ++s)
-            toSeat(c.out, key, table->userAt(s), kReadyNotice, bodyOf(notice));
-        table->ready(seat, JunqiTable::Clock::now(), game);
+            toSeat(c.out, key, table.userAt(s), kReadyNotice, bodyOf(notice));
+        table.ready(seat, JunqiTable::Clock::now(), game);
     }
     relay(key, game, c.out);
-    answer.set_retcode(0);
-    answer.set_retmsg("");
-    reply(c, kReady, bodyOf(answer));
 }
 
 // The client sends its ready request twice, as 208 and as 319: the first counts.

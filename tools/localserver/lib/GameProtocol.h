@@ -134,6 +134,8 @@ private:
     void onEnterTable(Context& c);
     void onLeaveTable(Context& c);
     void onReady(Context& c);
+    // The seated player is ready (or, at a running game, comes back to it).
+    void readySeat(Context& c, JunqiTable& table, int seat);
     void onReadyNotice(Context& c);
     void onGameMessage(Context& c);
     // GameProtocolLobby.cpp:

@@ -176,8 +176,10 @@ void JunqiTable::ready(int seat, Clock::time_point now, Out& out) {
     m_lastMove = {0, 0, "", 1, 1, 1, 1};
     m_started = now;
     m_deadline = now + m_options.placementTime;
-    sendEmpty(kGameStart, out);
+    // The seats and camps come before the start: the client draws its half
+    // in its camp's colour when the game starts.
     sendGameToBoth(kEnterGame, enterGame(kStatusPlacing, userAt(0), userAt(1), m_stake), out);
+    sendEmpty(kGameStart, out);
     out.started = true;
 }
 

@@ -22,7 +22,8 @@ namespace localserver {
 //
 // Message order:
 //   ready        302/1000 to both; when both seats are ready:
-//                300, then 302/1001 (status 1) to both; the placement clock runs
+//                302/1001 (status 1: seats and camps), then 300 to both; the
+//                placement clock runs
 //   placement    302/2002 with the accepted pieces to the placer, without
 //                pieces to the other; once both have placed (or the clock ran
 //                out, when the default placement stands for a missing one):

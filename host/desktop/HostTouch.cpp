@@ -1,0 +1,70 @@
+#include "HostTouch.h"
+
+#include "BoardText.h"
+#include "Director.h"
+#include "EditBox.h"
+#include "GameLayer.h"
+#include "GameReport.h"
+#include "InputSimulator.h"
+#include "Scene.h"
+
+namespace HostTouch {
+
+bool tapCell(int x, int y, std::string* why) {
+    GameLayer* game = GameReport::gameOnStage();
+    float px = 0, py = 0;
+    if (!game || !GameReport::cellPoint(*game, x, y, &px, &py)) {
+        *why = "no board on stage";
+        return false;
+    }
+    engine::InputSimulator::touchAt(engine::Point(px, py));
+    return true;
+}
+
+bool pickPiece(int code, std::string* why) {
+    GameLayer* game = GameReport::gameOnStage();
+    if (!game || GameReport::pickerOffers(*game).empty()) {
+        *why = "no piece picker open (tap an empty cell of your half during placement)";
+        return false;
+    }
+    for (const GameReport::Offer& offer : GameReport::pickerOffers(*game)) {
+        if (offer.code != code) continue;
+        engine::InputSimulator::touchAt(engine::Point(offer.x, offer.y));
+        return true;
+    }
+    *why = "the picker does not offer " + BoardText::pieceLetters(code);
+    return false;
+}
+
+namespace {
+
+engine::EditBox* shownEditBox(const engine::Node* root) {
+    for (engine::Node* child : root->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* box = dynamic_cast<engine::EditBox*>(child)) return box;
+        if (engine::EditBox* found = shownEditBox(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool say(const std::string& text, std::string* why) {
+    GameLayer* game = GameReport::gameOnStage();
+    engine::EditBox* box = game ? shownEditBox(game) : nullptr;
+    if (!box) {
+        *why = "no chat panel open (tap m_btnSetting, then m_btnChat)";
+        return false;
+    }
+    // A finger on the field, then the keyboard: the box keeps its own limit.
+    const engine::Size& size = box->getContentSize();
+    engine::InputSimulator::touchAt(box->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+    box->setText(text);
+    if (!engine::InputSimulator::touchWidget("m_btnSend")) {
+        *why = "the chat panel has no send button";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace HostTouch
