@@ -32,14 +32,12 @@ bool GameControl::init() {
 
 bool GameControl::onTouchBegan(engine::Touch* touch) {
     if (m_sptBg) {
-        // The menu's own rectangle on the screen, whatever the screen's slide.
+        // The background where it is drawn now: the screen is still sliding
+        // for 0.15 s after the menu opened, so a rectangle fixed at the origin
+        // would take a tap on a menu button for one outside the menu.
         const engine::Size& size = m_sptBg->getContentSize();
-        const engine::Point& anchor = m_sptBg->getAnchorPoint();
-        engine::Point at = touch->getLocation();
-        float left = -anchor.x * size.width;
-        float bottom = -anchor.y * size.height;
-        if (at.x < left || at.x > left + size.width || at.y < bottom ||
-            at.y > bottom + size.height) {
+        engine::Point at = m_sptBg->convertToNodeSpace(touch->getLocation());
+        if (at.x < 0 || at.x > size.width || at.y < 0 || at.y > size.height) {
             retain();
             onClose();
             release();

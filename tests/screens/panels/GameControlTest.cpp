@@ -1,6 +1,7 @@
 // The side menu, the player details and the fighting details.
 #include "ChatCombineLayer.h"
 #include "ChessLayout.h"
+#include "EditBox.h"
 #include "FightingDetails.h"
 #include "GameSDK.h"
 #include "IGameManager.h"
@@ -82,6 +83,24 @@ TEST_F(GameControlTest, ATouchOutsideTheMenuClosesIt) {
     EXPECT_EQ(menu(), nullptr);
     stepSeconds(0.3f);
     EXPECT_FLOAT_EQ(screen->getPosition().x, 0);
+}
+
+TEST_F(GameControlTest, ChatTappedWhileTheMenuStillSlidesInOpensThePanel) {
+    screen->setGameState(2, false);  // in play the waiting panel takes no touches
+    ASSERT_TRUE(tapWidget("m_btnSetting"));
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_LT(screen->getPosition().x, 151) << "the tap must land during the slide";
+    ASSERT_TRUE(tapWidget("m_btnChat"));
+    EXPECT_EQ(menu(), nullptr) << "the button closes the menu";
+    auto* chat = childAs<ChatCombineLayer>(GameLayer::kTagChat);
+    ASSERT_NE(chat, nullptr) << "the chat panel opens";
+    stepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(screen->getPosition().x, 0);
+    ASSERT_EQ(child(GameLayer::kTagChat), chat) << "the slide back leaves the panel open";
+
+    chat->getEditBox()->setText("good luck");
+    ASSERT_TRUE(tapWidget("m_btnSend"));
+    EXPECT_EQ(server.chats, std::vector<std::string>{"good luck"});
 }
 
 TEST_F(GameControlTest, PopupsOpenOnceAndAreRecordedForTheBackKey) {
