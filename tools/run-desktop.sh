@@ -109,7 +109,7 @@ if [ "$opponent" = 1 ]; then
     "${host_args[@]}" --auto "$seed" <&"$opponent_in" >"$opponent_data/output.txt" 2>&1 &
   opponent_pid=$!
   echo "the automatic opponent (Rival, seed $seed) waits at a table; what it sees: build/desktop-opponent/output.txt"
-  echo "tap m_btnQuickStart to sit down with it"
+  echo "tap m_btnClose (or claim the reward with tap m_sptGetReword), then tap m_btnQuckStart to sit down with it"
 else
   echo "a second player joins from another terminal with: bash tools/join-desktop.sh"
 fi

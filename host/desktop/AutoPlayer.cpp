@@ -5,6 +5,7 @@
 #include "CChessLogic.h"
 #include "ChessCoord.h"
 #include "ChessSideColors.h"
+#include "ContinueLogin.h"
 #include "Director.h"
 #include "GameLayer.h"
 #include "GameReport.h"
@@ -36,6 +37,16 @@ bool shown(const engine::Node* root, const char* name) {
 bool usable(const engine::Node* root, const char* name) {
     engine::Widget* w = GameReport::findWidget(root, name);
     return w && GameReport::isShown(w) && w->isTouchEnabled() && w->isBright();
+}
+
+// The daily reward pop-up, when it is shown.
+const ContinueLogin* rewardShown(const engine::Node* root) {
+    for (const engine::Node* child : root->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* reward = dynamic_cast<const ContinueLogin*>(child)) return reward;
+        if (const ContinueLogin* found = rewardShown(child)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -123,6 +134,15 @@ bool AutoPlayer::tap(const std::string& widget) {
     return true;
 }
 
+bool AutoPlayer::tapIn(const engine::Node* root, const std::string& widget) {
+    engine::Widget* w = GameReport::findWidget(root, widget);
+    if (!w || !GameReport::isShown(w)) return false;
+    const engine::Size& size = w->getContentSize();
+    engine::InputSimulator::touchAt(w->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+    m_output->line("auto: tap " + widget);
+    return true;
+}
+
 bool AutoPlayer::tapCell(ChessPoint cell) {
     std::string why;
     if (!HostTouch::tapCell(cell.x, cell.y, &why)) return false;
@@ -141,7 +161,15 @@ bool AutoPlayer::act(std::chrono::milliseconds* pause) {
     // Once it has left a table it stays in the lobby: the person took it out.
     if (m_seated) return false;
     engine::Node* scene = engine::Director::getInstance().getRunningScene();
-    if (g_lobby.getLoginState() && scene && shown(scene, "m_btnQuickStart") && tap("m_btnQuickStart")) {
+    if (!g_lobby.getLoginState() || !scene) return false;
+    // The daily reward covers the lobby and takes every touch: a person
+    // claims it (when it can be claimed) and closes it first.
+    if (const ContinueLogin* reward = rewardShown(scene)) {
+        *pause = std::max(m_pause, kButtonPause);
+        const char* button = usable(reward, "m_sptGetReword") ? "m_sptGetReword" : "m_btnClose";
+        return tapIn(reward, button);
+    }
+    if (shown(scene, "m_btnQuckStart") && tap("m_btnQuckStart")) {
         *pause = std::max(m_pause, kSeatPause);
         return true;
     }

@@ -9,11 +9,14 @@
 
 class GameLayer;
 class HostOutput;
+namespace engine {
+class Node;
+}
 
 // The automatic player: plays the game through the screen as a person
 // would, by touches only (cells where the board view draws them, buttons by
-// name), never by calling the controller. In the lobby it takes a quick
-// start (until it has once sat at a table: back in the lobby it stays
+// name), never by calling the controller. In the lobby it claims (or
+// closes) the daily reward that covers it, then takes a quick start (until it has once sat at a table: back in the lobby it stays
 // there); at the table it presses start; in the placement it makes a few
 // seeded swaps of its own pieces and completes the placement; on its turn it
 // picks a legal move from the rules engine (a seeded choice that prefers a
@@ -56,6 +59,8 @@ private:
     bool act(std::chrono::milliseconds* pause);
     bool actInGame(GameLayer& game, std::chrono::milliseconds* pause);
     bool tap(const std::string& widget);
+    // The widget of that name under the node, not any other of its name.
+    bool tapIn(const engine::Node* root, const std::string& widget);
     bool tapCell(ChessPoint cell);
 
     std::mt19937 m_random;

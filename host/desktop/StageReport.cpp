@@ -19,6 +19,8 @@
 #include "HostOutput.h"
 #include "Label.h"
 #include "LoadingLayer.h"
+#include "PopupLayer.h"
+#include "PopupReport.h"
 #include "Scene.h"
 #include "SceneControl.h"
 #include "Text.h"
@@ -55,11 +57,13 @@ struct Walk {
     void visit(const engine::Node& node) {
         if (!node.isVisible()) return;
         if (game && GameReport::reportedHere(*game, node)) return;
+        if (PopupReport::reportedHere(node)) return;
         if (auto* screen = dynamic_cast<const BaseLayer*>(&node)) {
             screens.push_back(classNameOf(*screen));
         } else if (dynamic_cast<const LoadingLayer*>(&node)) {
             lines.push_back("overlay: loading");
-        } else if (dynamic_cast<const BaseView*>(&node) || dynamic_cast<const BaseWidget*>(&node)) {
+        } else if (dynamic_cast<const BaseView*>(&node) || dynamic_cast<const BaseWidget*>(&node) ||
+                   dynamic_cast<const PopupLayer*>(&node)) {
             lines.push_back("pop-up: " + classNameOf(node));
         } else if (auto* text = dynamic_cast<const engine::Text*>(&node)) {
             if (!text->getStringValue().empty())
@@ -179,6 +183,7 @@ void StageReport::update() {
     std::vector<std::string> now = describe();
     if (now == m_shown) {
         showBoard(false);
+        m_popups.update();
         return;
     }
     for (const std::string& line : m_shown)
@@ -188,6 +193,7 @@ void StageReport::update() {
         if (std::find(m_shown.begin(), m_shown.end(), line) == m_shown.end()) m_output->line(line);
     m_shown = std::move(now);
     showBoard(false);
+    m_popups.update();
 }
 
 void StageReport::showAll() {
@@ -195,4 +201,5 @@ void StageReport::showAll() {
     m_shown = describe();
     for (const std::string& line : m_shown) m_output->line(line);
     showBoard(true);
+    m_popups.showAll();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "PopupReport.h"
+
 class HostOutput;
 namespace engine {
 class Node;
@@ -14,12 +16,13 @@ class Node;
 // by widget name, whether the player is logged in and the rooms offered, and
 // on the game screen what GameReport reads (state, seats, clock, picker, tips,
 // chat, result). A line that goes away is printed with "gone: " in front. The
-// board is printed whole (BoardText) whenever anything on it changes.
+// board is printed whole (BoardText) whenever anything on it changes, and
+// each pop-up as its block of rows (PopupReport).
 //
 // Threads: main thread only (it reads the node tree).
 class StageReport {
 public:
-    explicit StageReport(HostOutput* output) : m_output(output) {}  // not owned
+    explicit StageReport(HostOutput* output) : m_output(output), m_popups(output) {}  // not owned
 
     // Called after every frame and command; prints only the differences.
     void update();
@@ -37,6 +40,7 @@ private:
     void showBoard(bool always);
 
     HostOutput* m_output;  // not owned
+    PopupReport m_popups;
     std::vector<std::string> m_shown;
     std::string m_screenClass;  // of the screen last on stage
     std::string m_screenLine;

@@ -23,7 +23,7 @@ TEST(HostCommand, ParsesEachCommandAndRefusesMalformedOnes) {
     const Case cases[] = {
         {"", Kind::None, "", 0, 0},
         {"   # a comment", Kind::None, "", 0, 0},
-        {"tap m_btnQuickStart", Kind::Tap, "m_btnQuickStart", 0, 0},
+        {"tap m_btnQuckStart", Kind::Tap, "m_btnQuckStart", 0, 0},
         {"  tap   m_btnOK  \r", Kind::Tap, "m_btnOK", 0, 0},
         {"tap", Kind::Bad, "tap needs a text", 0, 0},
         {"cell 4 11", Kind::Cell, "", 4, 11},

@@ -23,17 +23,25 @@ using desktop_test::readSource;
 using desktop_test::startHost;
 using testing_support::TempDir;
 
-const char* const kToTheGame =
-    "wait screen: lobby (layer 0\n"
-    "wait login: online\n"
-    "wait rooms: 1 2\n"
-    "tap m_btnQuckStart\n"
-    "wait screen: game (layer 100\n"
-    "background\n"
-    "wait host: background\n"
-    "foreground\n"
-    "wait host: foreground\n"
-    "quit\n";
+// The daily reward opens by itself for a player the server offers one to
+// (the first player of its file; the second has taken today's) and covers the
+// lobby until it is closed.
+std::string toTheGame(bool reward) {
+    return std::string("wait screen: lobby (layer 0\n"
+                       "wait login: online\n"
+                       "wait rooms: 1 2\n") +
+           (reward ? "wait pop-up: ContinueLogin\n"
+                     "tap m_btnClose\n"
+                     "wait gone: pop-up: ContinueLogin\n"
+                   : "") +
+           "tap m_btnQuckStart\n"
+           "wait screen: game (layer 100\n"
+           "background\n"
+           "wait host: background\n"
+           "foreground\n"
+           "wait host: foreground\n"
+           "quit\n";
+}
 
 // The order the road shows itself in.
 void expectRoad(const ChildProcess& host) {
@@ -56,8 +64,8 @@ TEST(StartUpRoad, TwoPlayersReachTheLobbyAndATableThroughTheRealHostAndServer) {
     server.writeAssets(dir, "assets");
 
     // Both at once: the server keeps one session per connection.
-    auto player = startHost(dir, "player", kPlayerConfig, kToTheGame, "assets");
-    auto rival = startHost(dir, "rival", kRivalConfig, kToTheGame, "assets");
+    auto player = startHost(dir, "player", kPlayerConfig, toTheGame(true), "assets");
+    auto rival = startHost(dir, "rival", kRivalConfig, toTheGame(false), "assets");
     std::vector<int> codes = ChildProcess::finishAll({player.get(), rival.get()}, kLimitMillis * 3);
     int playerCode = codes[0];
     int rivalCode = codes[1];
@@ -67,6 +75,8 @@ TEST(StartUpRoad, TwoPlayersReachTheLobbyAndATableThroughTheRealHostAndServer) {
     expectRoad(*player);
     expectRoad(*rival);
     EXPECT_TRUE(has(*player, "text: m_labOnline")) << player->output();
+    EXPECT_TRUE(has(*player, "pop-up ContinueLogin, 6 rows:")) << player->output();
+    EXPECT_FALSE(has(*rival, "pop-up: ContinueLogin")) << rival->output();
 }
 
 TEST(StartUpRoad, TheInProcessHostTakesTheSameRoad) {
@@ -74,7 +84,7 @@ TEST(StartUpRoad, TheInProcessHostTakesTheSameRoad) {
     LocalServerProcess server(dir);
     ASSERT_TRUE(server.ready()) << server.errors();
     server.writeAssets(dir, "assets");
-    auto host = startHost(dir, "inproc", kPlayerConfig, kToTheGame, "assets", kHostWaitSeconds,
+    auto host = startHost(dir, "inproc", kPlayerConfig, toTheGame(true), "assets", kHostWaitSeconds,
                           {"--in-process"});
     EXPECT_EQ(host->finish(kLimitMillis * 2), 0) << host->output() << host->errors();
     EXPECT_TRUE(has(*host, "host: started (in-process host)")) << host->output();

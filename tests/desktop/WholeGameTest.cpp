@@ -71,12 +71,15 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
     for (const ChildProcess* host : {player.get(), rival.get()}) {
         SCOPED_TRACE(host == player.get() ? "player" : "rival");
         // The whole road, each part seen on the terminal.
-        for (const char* line : {"auto: tap m_btnQuickStart",
+        for (const char* line : {"auto: tap m_btnQuckStart",
                                  "board: placement, yours to arrange", "auto: tap m_btnCompletePlace",
                                  "board: playing, your move", "board: playing, the opponent's move",
                                  "auto: cell ", "result: "})
             EXPECT_TRUE(has(*host, line)) << line;
         EXPECT_GT(count(*host, "board: playing"), 2);
+        // The daily reward the server offers the first player covers its lobby:
+        // it is claimed before the quick start.
+        EXPECT_EQ(has(*host, "auto: tap m_sptGetReword"), host == player.get());
         // A move was drawn with its last-move marks, and a selection with its reachable cells.
         bool lastMove = false, reachable = false;
         for (const std::string& line : host->lines()) {
