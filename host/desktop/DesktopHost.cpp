@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "AutoPlayer.h"
 #include "ClientScreens.h"
 #include "DesktopPlatformHost.h"
+#include "Director.h"
 #include "EarlyLog.h"
 #include "FileUtils.h"
 #include "GameReport.h"
@@ -28,6 +30,7 @@
 #include "JniPlatformHost.h"
 #include "LogFile.h"
 #include "StageReport.h"
+#include "TransitionScene.h"
 
 namespace {
 
@@ -40,6 +43,17 @@ constexpr auto kFrame = std::chrono::microseconds(16667);
 // was held up (a debugger, a loaded machine).
 constexpr float kMaxFrameSeconds = 0.25f;
 constexpr int kExitScriptTimeout = 3;
+
+// A scene change is under way: the screen coming in takes no touch yet.
+bool inTransition() {
+    return dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance().getRunningScene()) !=
+           nullptr;
+}
+
+bool isTouch(HostCommand::Kind kind) {
+    using Kind = HostCommand::Kind;
+    return kind == Kind::Tap || kind == Kind::Cell || kind == Kind::Pick || kind == Kind::Say;
+}
 
 // Reads commands line by line and queues them; a wait is done here, on the
 // reader's thread, so the frame loop never stops for it. A wait looks at the
@@ -173,6 +187,7 @@ public:
             junqi_stepFrame(dt < kMaxFrameSeconds ? dt : kMaxFrameSeconds);
             Clock::time_point stepped = Clock::now();
             m_report.update();
+            releaseHeldTouches();
             if (m_auto) {
                 m_auto->update(now);
                 m_report.update();
@@ -194,7 +209,28 @@ private:
         if (m_host->exitRequested()) m_quit = true;
     }
 
+    // A touch typed while the screen changes would fall on the screen going
+    // away (or on none): it waits, in order, until the new one is in place.
+    void releaseHeldTouches() {
+        while (!m_held.empty() && !inTransition() && !m_quit) {
+            HostCommand command = m_held.front();
+            m_held.pop_front();
+            touch(command);
+        }
+    }
+
     void run(const HostCommand& c) {
+        if (isTouch(c.kind)) {
+            if (inTransition() || !m_held.empty())
+                m_held.push_back(c);
+            else
+                touch(c);
+            return;
+        }
+        control(c);
+    }
+
+    void touch(const HostCommand& c) {
         using Kind = HostCommand::Kind;
         std::string why;
         switch (c.kind) {
@@ -211,6 +247,14 @@ private:
             case Kind::Say:
                 if (!HostTouch::say(c.text, &why)) m_output->line(why);
                 break;
+            default:
+                break;
+        }
+    }
+
+    void control(const HostCommand& c) {
+        using Kind = HostCommand::Kind;
+        switch (c.kind) {
             case Kind::Back:
                 engine::InputSimulator::pressBack();
                 break;
@@ -239,8 +283,7 @@ private:
             case Kind::Bad:
                 m_output->line("? " + c.text);
                 break;
-            case Kind::Wait:
-            case Kind::None:
+            default:
                 break;
         }
     }
@@ -250,6 +293,7 @@ private:
     DesktopPlatformHost* m_host;
     StageReport m_report;
     AutoPlayer* m_auto;  // not owned; null without the automatic player
+    std::deque<HostCommand> m_held;  // touches waiting for a scene change to end
     FrameTimes m_times;
     bool m_background = false;
     bool m_quit = false;

@@ -184,6 +184,7 @@ void StageReport::update() {
     if (now == m_shown) {
         showBoard(false);
         m_popups.update();
+        m_replay.update();
         return;
     }
     for (const std::string& line : m_shown)
@@ -194,6 +195,7 @@ void StageReport::update() {
     m_shown = std::move(now);
     showBoard(false);
     m_popups.update();
+    m_replay.update();
 }
 
 void StageReport::showAll() {
@@ -202,4 +204,5 @@ void StageReport::showAll() {
     for (const std::string& line : m_shown) m_output->line(line);
     showBoard(true);
     m_popups.showAll();
+    m_replay.showAll();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PopupReport.h"
+#include "ReplayReport.h"
 
 class HostOutput;
 namespace engine {
@@ -17,12 +18,13 @@ class Node;
 // on the game screen what GameReport reads (state, seats, clock, picker, tips,
 // chat, result). A line that goes away is printed with "gone: " in front. The
 // board is printed whole (BoardText) whenever anything on it changes, and
-// each pop-up as its block of rows (PopupReport).
+// each pop-up as its block of rows (PopupReport), and the replay viewer's
+// board after every step (ReplayReport).
 //
 // Threads: main thread only (it reads the node tree).
 class StageReport {
 public:
-    explicit StageReport(HostOutput* output) : m_output(output), m_popups(output) {}  // not owned
+    explicit StageReport(HostOutput* output) : m_output(output), m_popups(output), m_replay(output) {}  // not owned
 
     // Called after every frame and command; prints only the differences.
     void update();
@@ -41,6 +43,7 @@ private:
 
     HostOutput* m_output;  // not owned
     PopupReport m_popups;
+    ReplayReport m_replay;
     std::vector<std::string> m_shown;
     std::string m_screenClass;  // of the screen last on stage
     std::string m_screenLine;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,20 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
         "wait gone: result: \n"
         "back\n"
         "wait screen: lobby (layer 0\n"
+        // The game wrote its replay: the viewer lists it and plays it, step
+        // by step on the terminal board, paused, stepped and played to its end.
+        "tap m_btnFuPang\n"
+        "wait pop-up PlayBackLayer, 1 row:\n"
+        "tap m_pBtnClick\n"
+        "wait replay: step 0/\n"
+        "tap m_pBtnPlay\n"
+        "wait replay: step 1/\n"
+        "tap m_pBtnPause\n"
+        "wait , paused\n"
+        "tap m_pBtnNext\n"
+        "wait , paused\n"
+        "tap m_pBtnPlay\n"
+        "wait , ended\n"
         "quit\n";
     const std::string rivalScript =
         "wait seat: 0 Player\n"
@@ -100,6 +115,17 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
     EXPECT_TRUE(has(*rival, "seat: 0 Player, ")) << rival->output();
     EXPECT_TRUE(has(*rival, "gone: seat: ")) << rival->output();
     EXPECT_TRUE(has(*player, "screen: lobby (layer 0")) << player->output();
+    // The replay's board was shown after each of its steps, to the last.
+    int steps = 0;
+    for (const std::string& line : player->lines()) steps += line.rfind("replay: step ", 0) == 0;
+    int last = 0;
+    for (const std::string& line : player->lines())
+        if (line.rfind("replay: step ", 0) == 0 && line.find(", ended") != std::string::npos)
+            last = std::atoi(line.c_str() + line.find('/') + 1);
+    EXPECT_GT(last, 0) << player->output();
+    EXPECT_GE(steps, last) << player->output();
+    EXPECT_TRUE(has(*player, "replay: step " + std::to_string(last) + "/" + std::to_string(last)))
+        << player->output();
 }
 
 }  // namespace
