@@ -83,6 +83,10 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
 
     EXPECT_EQ(codes[0], 0) << player->output() << player->errors();
     EXPECT_EQ(codes[1], 0) << rival->output() << rival->errors();
+    auto boardRow = [](const std::string& line) {
+        return line.size() > 5 && line[0] == ' ' && std::isdigit(static_cast<unsigned char>(line[2]));
+    };
+    bool lastMove = false;
     for (const ChildProcess* host : {player.get(), rival.get()}) {
         SCOPED_TRACE(host == player.get() ? "player" : "rival");
         // The whole road, each part seen on the terminal.
@@ -95,16 +99,17 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
         // The daily reward the server offers the first player covers its lobby:
         // it is claimed before the quick start.
         EXPECT_EQ(has(*host, "auto: tap m_sptGetReword"), host == player.get());
-        // A move was drawn with its last-move marks, and a selection with its reachable cells.
-        bool lastMove = false, reachable = false;
+        // A selection was drawn with its reachable cells.
+        bool reachable = false;
         for (const std::string& line : host->lines()) {
-            bool boardRow = line.size() > 5 && line[0] == ' ' && std::isdigit(static_cast<unsigned char>(line[2]));
-            lastMove |= boardRow && line.find('{') != std::string::npos;
-            reachable |= boardRow && line.find('>') != std::string::npos;
+            reachable |= boardRow(line) && line.find('>') != std::string::npos;
+            lastMove |= boardRow(line) && line.find('{') != std::string::npos;
         }
-        EXPECT_TRUE(lastMove);
         EXPECT_TRUE(reachable);
     }
+    // A move was drawn with its last-move marks. A player that moves at once may clear the
+    // marks of the move before them within the same frame, so one host's board is enough.
+    EXPECT_TRUE(lastMove);
     // One won and one lost, or both drew.
     bool playerWon = has(*player, "result: you win"), rivalWon = has(*rival, "result: you win");
     bool draw = has(*player, "result: a draw") && has(*rival, "result: a draw");
