@@ -1,5 +1,7 @@
 #include "HostConfigFile.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -21,8 +23,12 @@ bool number(const std::string& text, int* out) {
 }  // namespace
 
 bool readHostConfigFile(const std::string& path, HostConfig* config, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder opens as a stream on Linux and reads as an empty file: only a
+    // regular file is a configuration.
+    struct stat st {};
+    std::ifstream in;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         *error = "the host configuration " + path + " cannot be read";
         return false;
     }
@@ -90,6 +96,10 @@ bool readHostConfigFile(const std::string& path, HostConfig* config, std::string
         } else if (auto f = kFlags.find(key); f != kFlags.end()) {
             config->*(f->second) = value == "true";
         }
+    }
+    if (in.bad()) {
+        *error = "the host configuration " + path + " cannot be read";
+        return false;
     }
     return true;
 }

@@ -24,11 +24,15 @@ TEST(HostConfigFile, ReadsTextsNumbersAndFlagsAndSkipsTheRest) {
     EXPECT_EQ(config.channel, "desktop");  // not given: the default stays
 }
 
-TEST(HostConfigFile, RefusesAMissingFileABadNumberAndAnOversizedFile) {
+TEST(HostConfigFile, RefusesAMissingFileAFolderABadNumberAndAnOversizedFile) {
     TempDir dir;
     HostConfig config;
     std::string error;
     EXPECT_FALSE(readHostConfigFile(dir.file("missing.conf"), &config, &error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+
+    error.clear();
+    EXPECT_FALSE(readHostConfigFile(dir.path(), &config, &error));  // a folder
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
 
     dir.write("bad.conf", "platType=three\n");

@@ -75,7 +75,8 @@ TEST(HostProgram, ABadOptionIsNamedAndEndsTheHost) {
 }
 
 // Both hosts read the configuration alike: a bad number names its line, an
-// oversized file is refused, and the host exits before the game starts.
+// oversized file and a folder are refused, and the host exits before the game
+// starts.
 TEST(HostProgram, ABadConfigurationIsNamedAndEndsTheHost) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"userId=10001\n# the platform\nplatType=three\n", " line 3: platType is no number: three"},
@@ -98,6 +99,17 @@ TEST(HostProgram, ABadConfigurationIsNamedAndEndsTheHost) {
                 << run.err;
             EXPECT_EQ(run.out.find("host: started"), std::string::npos) << run.out;
         }
+        SCOPED_TRACE(inProcess ? "in-process: a folder" : "Java: a folder");
+        TempDir dir;
+        std::vector<std::string> args = {"--config", dir.path(), "--writable", dir.path()};
+        if (inProcess) args.push_back("--in-process");
+        HostRun run = runHost(dir, args);
+        EXPECT_EQ(run.code, 1) << run.out;
+        EXPECT_NE(run.err.find("junqi-desktop: the host configuration " + dir.path() +
+                               " cannot be read"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find("host: started"), std::string::npos) << run.out;
     }
 }
 
