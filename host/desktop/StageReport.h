@@ -13,7 +13,7 @@ class Node;
 
 // Turns what is on stage into the lines a player would notice, and prints
 // what changed since the last frame: the screen ("screen: lobby (layer 0,
-// StartLobbyLayer)"), the loading overlay, pop-ups, visible texts and buttons
+// Lobby)"), the loading overlay, pop-ups, visible texts and buttons
 // by widget name, whether the player is logged in and the rooms offered, and
 // on the game screen what GameReport reads (state, seats, clock, picker, tips,
 // chat, result). A line that goes away is printed with "gone: " in front. The
@@ -53,5 +53,5 @@ private:
     int m_seatsAge = 0;
 };
 
-// The class name of an object of the program ("StartLobbyLayer").
+// The class name of an object of the program ("LoadingScene").
 std::string classNameOf(const engine::Node& node);

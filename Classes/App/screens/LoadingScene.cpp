@@ -24,8 +24,6 @@
 #include "ScreenKit.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
-#include "StartGameLayer.h"
-#include "StartLobbyLayer.h"
 #include "Utils.h"
 
 namespace {
@@ -178,10 +176,10 @@ void LoadingScene::setScreens(ScenePreload gameScreen, ScenePreload lobby) {
 
 void LoadingScene::initScene() {
     const ClientScreens& screens = clientScreens();
-    SceneControl::instance()->registScene(
-        100, screens.gameScreen.create ? screens.gameScreen : StartGameLayer::getPreLoad());
-    SceneControl::instance()->registScene(
-        0, screens.lobby.create ? screens.lobby : StartLobbyLayer::getPreLoad());
+    if (screens.gameScreen.create) SceneControl::instance()->registScene(100, screens.gameScreen);
+    else engine::log("no game screen installed");
+    if (screens.lobby.create) SceneControl::instance()->registScene(0, screens.lobby);
+    else engine::log("no lobby installed");
 }
 
 void LoadingScene::initSound() {

@@ -43,7 +43,8 @@ public:
     // The screens registered as the game screen (layer 100) and the lobby
     // (layer 0). The client's screens are above this layer, so whoever
     // builds the whole client hands them over before launch; a preload
-    // without a create function keeps the smallest screens of this layer.
+    // without a create function leaves its layer unregistered, and a switch
+    // to it does nothing.
     static void setScreens(ScenePreload gameScreen, ScenePreload lobby);
 
 private:

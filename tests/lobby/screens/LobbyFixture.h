@@ -32,7 +32,7 @@ protected:
 
     void TearDown() override {
         AppFixture::TearDown();
-        // The other tests of this program land on the start-up's own lobby.
+        // The other tests of this program land on the stand-in lobby.
         LoadingScene::setScreens({}, {});
         engine::InputSimulator::reset();
     }

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "LoadingScene.h"
 #include "ManagerBodies.h"
+#include "StartGameLayer.h"
+#include "StartLobbyLayer.h"
 #include "TestFrame.h"
 
 namespace app_testing {
@@ -50,7 +53,10 @@ void AppFixture::SetUp() {
                    readFile(testing_support::sourceDir() + "/assets/i18n/default/tips.xml"));
     m_previousPaths = engine::FileUtils::getInstance().getSearchPaths();
     engine::FileUtils::getInstance().setSearchPaths(
-        {m_assets.path(), testing_support::sourceDir() + "/assets/"});
+        {m_assets.path(), testing_support::sourceDir() + "/assets/",
+         testing_support::sourceDir() + "/tests/support/app/assets/"});
+    // Fixtures of the client's screens install their own after this.
+    LoadingScene::setScreens(StartGameLayer::getPreLoad(), StartLobbyLayer::getPreLoad());
 
     serveConfig(configDocument("<table scenetype=\"1\" goldlower=\"0\" goldup=\"-1\" flag=\"1\"/>",
                                "<good goodid=\"1\" coin=\"5000\" goodtype=\"0\" goodmoney=\"2\"/>"));

@@ -3,11 +3,11 @@
 #include "BaseLayer.h"
 #include "SceneTypes.h"
 
-// The smallest game screen (layer 100): what the start-up road needs of it.
-// Built, it registers the game controller with the table and becomes the
-// controller's screen; entering and leaving switch the controller on and
-// off; having entered a table (event 106) keeps the frame tick scheduled; the
-// back key leaves for the lobby. The game screens replace it.
+// A stand-in game screen (layer 100) for the tests of the start-up road,
+// which sit below the real game screen: built, it registers the game
+// controller with the table and becomes the controller's screen; entering and
+// leaving switch the controller on and off; having entered a table (event 106)
+// keeps the frame tick scheduled; the back key leaves for the lobby.
 //
 // Threads: main thread only.
 class StartGameLayer : public BaseLayer {

@@ -9,9 +9,9 @@ class Text;
 class Widget;
 }  // namespace engine
 
-// The smallest lobby (layer 0) that ends the start-up road: it shows whether
-// the player is logged in and offers quick start. The lobby screens replace
-// it; until then it is what the start-up lands on.
+// A stand-in lobby (layer 0) for the tests of the start-up road, which sit
+// below the real lobby: it shows whether the player is logged in and offers
+// quick start.
 //
 // Threads: main thread only.
 class StartLobbyLayer : public BaseLayer {
