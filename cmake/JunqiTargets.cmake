@@ -46,10 +46,13 @@ function(junqi_library name)
   target_include_directories(${name} PUBLIC ${_dirs})
 endfunction()
 
-# junqi_test(NAME LIBS ... [THREADED]): one test program from every .cpp in the
-# calling folder and its subfolders. THREADED programs also run under ThreadSanitizer.
+# junqi_test(NAME LIBS ... [THREADED] [EACH] [ENV ...]): one test program from every
+# .cpp in the calling folder and its subfolders. THREADED programs also run under
+# ThreadSanitizer. EACH makes every test of the program a test of its own for ctest
+# ("NAME.Suite.Test"), so that ctest runs long ones side by side. ENV: more
+# "VAR=value" settings of the tests' environment.
 function(junqi_test name)
-  cmake_parse_arguments(T "THREADED" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "THREADED;EACH" "" "LIBS;ENV" ${ARGN})
   _junqi_sources(_src _dirs)
   if(NOT _src)
     return()  # a test folder whose tests are still to come
@@ -57,11 +60,23 @@ function(junqi_test name)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${_dirs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} junqi_test_support GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900
-    ENVIRONMENT "JUNQI_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(_env "JUNQI_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${T_ENV})
+  set(_labels "")
   if(T_THREADED)
-    set_tests_properties(${name} PROPERTIES LABELS threaded)
+    set(_labels threaded)
+  endif()
+  if(T_EACH)
+    include(GoogleTest)
+    # Listed when ctest runs, not when the program is built: a sanitizer
+    # build's program needs its run-time settings to run at all.
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT 900 ENVIRONMENT "${_env}" LABELS "${_labels}")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${_env}")
+    if(_labels)
+      set_tests_properties(${name} PROPERTIES LABELS ${_labels})
+    endif()
   endif()
 endfunction()
 

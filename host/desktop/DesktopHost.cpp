@@ -52,7 +52,8 @@ bool inTransition() {
 
 bool isTouch(HostCommand::Kind kind) {
     using Kind = HostCommand::Kind;
-    return kind == Kind::Tap || kind == Kind::Cell || kind == Kind::Pick || kind == Kind::Say;
+    return kind == Kind::Tap || kind == Kind::Cell || kind == Kind::Pick || kind == Kind::Say ||
+           kind == Kind::Face;
 }
 
 // Reads commands line by line and queues them; a wait is done here, on the
@@ -246,6 +247,9 @@ private:
                 break;
             case Kind::Say:
                 if (!HostTouch::say(c.text, &why)) m_output->line(why);
+                break;
+            case Kind::Face:
+                if (!HostTouch::face(c.code, &why)) m_output->line(why);
                 break;
             default:
                 break;

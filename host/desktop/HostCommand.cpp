@@ -59,6 +59,11 @@ HostCommand HostCommand::parse(const std::string& line) {
         if (!c.code) c.text = "pick needs a piece: two letters (EN) or a code 1-12";
         return c;
     }
+    if (word == "face") {
+        c.kind = smallInt(rest, 1, 12, &c.code) ? Kind::Face : Kind::Bad;
+        if (c.kind == Kind::Bad) c.text = "face needs a number 1-12";
+        return c;
+    }
     if (word == "cell") {
         std::istringstream in(rest);
         std::string xs, ys, more;
@@ -77,7 +82,7 @@ HostCommand HostCommand::parse(const std::string& line) {
 }
 
 const char* HostCommand::helpText() {
-    return "commands: tap NAME | cell X Y | pick PIECE | say TEXT | back | background | "
+    return "commands: tap NAME | cell X Y | pick PIECE | say TEXT | face N | back | background | "
            "foreground | show | wait TEXT | quit | help";
 }
 

@@ -12,6 +12,7 @@
 //   pick PIECE        a tap on that piece in the open piece picker ("EN" or
 //                     its code, "2")
 //   say TEXT          types the text into the open chat panel and taps send
+//   face N            taps face N (1-12) of the open chat panel's faces
 //   back              the back key
 //   background        the host goes to the background (the frame loop stops)
 //   foreground        and comes back
@@ -22,11 +23,11 @@
 //   help              the list of commands
 // Blank lines and lines starting with "#" are no commands.
 struct HostCommand {
-    enum class Kind { None, Tap, Cell, Pick, Say, Back, Background, Foreground, Show, Wait, Quit,
-                      Help, Bad };
+    enum class Kind { None, Tap, Cell, Pick, Say, Face, Back, Background, Foreground, Show, Wait,
+                      Quit, Help, Bad };
     Kind kind = Kind::None;
     std::string text;  // the widget name, the chat or awaited text, or why a line is bad
-    int code = 0;      // of pick
+    int code = 0;      // of pick, and the face's number
     int x = 0;
     int y = 0;
     int exitCode = 0;  // of quit

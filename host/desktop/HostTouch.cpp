@@ -1,11 +1,13 @@
 #include "HostTouch.h"
 
 #include "BoardText.h"
+#include "ChatCombineLayer.h"
 #include "Director.h"
 #include "EditBox.h"
 #include "GameLayer.h"
 #include "GameReport.h"
 #include "InputSimulator.h"
+#include "Menu.h"
 #include "Scene.h"
 
 namespace HostTouch {
@@ -64,6 +66,28 @@ bool say(const std::string& text, std::string* why) {
         *why = "the chat panel has no send button";
         return false;
     }
+    return true;
+}
+
+bool face(int n, std::string* why) {
+    GameLayer* game = GameReport::gameOnStage();
+    const ChatCombineLayer* chat = nullptr;
+    if (game)
+        for (engine::Node* child : game->getChildren())
+            if ((chat = dynamic_cast<const ChatCombineLayer*>(child))) break;
+    if (!chat || chat->getMode() != ChatCombineLayer::kModeFaces) {
+        *why = "no faces open (tap m_btnSetting, then m_btnChat, then m_btnFace)";
+        return false;
+    }
+    const std::vector<engine::Menu*>& menus = chat->getFaceMenus();
+    if (n < 1 || n > static_cast<int>(menus.size()) || menus[n - 1]->getChildren().empty()) {
+        *why = "the chat panel has no face " + std::to_string(n);
+        return false;
+    }
+    const engine::Menu* menu = menus[n - 1];
+    const engine::Rect box = menu->getChildren().front()->getBoundingBox();
+    engine::InputSimulator::touchAt(menu->convertToWorldSpace(
+        engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2)));
     return true;
 }
 

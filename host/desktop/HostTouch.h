@@ -18,5 +18,7 @@ bool tapCell(int x, int y, std::string* why);
 bool pickPiece(int code, std::string* why);
 // Types the text into the open chat panel's edit box and taps its send button.
 bool say(const std::string& text, std::string* why);
+// A tap on face n (1-12, in the grid's order) of the open chat panel's faces.
+bool face(int n, std::string* why);
 
 }  // namespace HostTouch

@@ -38,6 +38,9 @@ TEST(HostCommand, ParsesEachCommandAndRefusesMalformedOnes) {
         {"pick", Kind::Bad, "pick needs a piece: two letters (EN) or a code 1-12", 0, 0},
         {"say good game  ", Kind::Say, "good game", 0, 0},
         {"say", Kind::Bad, "say needs a text", 0, 0},
+        {"face 3", Kind::Face, "", 0, 0},
+        {"face 13", Kind::Bad, "face needs a number 1-12", 0, 0},
+        {"face", Kind::Bad, "face needs a number 1-12", 0, 0},
         {"back", Kind::Back, "", 0, 0},
         {"back now", Kind::Bad, "back takes nothing after it", 0, 0},
         {"background", Kind::Background, "", 0, 0},
@@ -53,6 +56,9 @@ TEST(HostCommand, ParsesEachCommandAndRefusesMalformedOnes) {
         HostCommand command = HostCommand::parse(c.line);
         if (command.kind == Kind::Pick) {
             EXPECT_EQ(command.code, CHESS_GONGBING) << c.line;
+        }
+        if (command.kind == Kind::Face) {
+            EXPECT_EQ(command.code, 3) << c.line;
         }
         EXPECT_EQ(command.kind, c.kind) << c.line;
         EXPECT_EQ(command.text, c.text) << c.line;
