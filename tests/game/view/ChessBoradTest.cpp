@@ -220,6 +220,17 @@ TEST_F(ChessBoradTest, StatesAndArrows) {
     EXPECT_FALSE(it->arrow()->isVisible()) << "equal cells change nothing";
 }
 
+TEST_F(ChessBoradTest, TheSelectionLightFadesInAndOutOnce) {
+    board->updateChessEntity();
+    ChessEntity* it = item(2, 5);
+    it->setState(CHESS_STATE_SELECTED);
+    step(30);
+    EXPECT_EQ(it->light()->getNumberOfRunningActions(), 1u) << "fading in";
+    step(40);
+    EXPECT_EQ(it->light()->getNumberOfRunningActions(), 0u) << "in and out over 1.0 s, then done";
+    EXPECT_TRUE(it->frame()->isVisible()) << "still selected";
+}
+
 TEST_F(ChessBoradTest, ReachableMarks) {
     board->updateChessEntity();
     item(0, 0)->setState(CHESS_STATE_SELECTED);
