@@ -294,8 +294,6 @@ ChessPoint ChessBorad::SwitchTouchPos(const engine::Point& p) const {
         y = static_cast<int>(12 - (h - p.y - a.y + 20.888889f + 10) / (b.y - a.y) * 5);
     if (x < 0) x = 0;
     if (y < 0) y = 0;
-    // The top edge of the upper half would give row 12, past the board.
-    if (y >= kBoardHeight) y = kBoardHeight - 1;
     engine::log("(cbXPos, cbYPos) = (%d, %d)", x, y);
     return ChessPoint{static_cast<unsigned char>(x), static_cast<unsigned char>(y)};
 }

@@ -9,7 +9,9 @@
 
 class ChessEntity;
 
-// The hit callback: (the board, the touched cell; (255, 255) outside it).
+// The hit callback: (the board, the touched cell; (255, 255) outside it, and
+// row 12 on the top edge of the upper half, which the screen takes as off the
+// board too).
 using SEL_ChessHit = void (engine::Ref::*)(engine::Node* board, ChessPoint* cell);
 
 // The board view: 60 piece items on a layer, one per cell (item x * 12 + y),
@@ -60,6 +62,7 @@ public:
                     int outcome);
     void showItemArrowDirection(ChessPoint a, ChessPoint b);
     // The cell under a point in the engine's coordinates; (255, 255) outside.
+    // The top 3 px of the upper half give row 12.
     ChessPoint SwitchTouchPos(const engine::Point& p) const;
 
     const tagChessItem (*shownBoard() const)[kBoardHeight] { return m_board; }
