@@ -249,6 +249,20 @@ TEST_F(GameMessagesTest, AMoveWithoutItsSurvivorLeavesTheMoverAsItWas) {
     EXPECT_EQ(layer.take(), (Lines{"setTimer 0 20", "setUserAction (0,6) (0,5) 3 {1,0,2} (0,5)"}));
 }
 
+TEST_F(GameMessagesTest, ANewGameForgetsTheLastGamesBoard) {
+    startAs(0, 0);
+    deliver(2002, ownLayout(0, 0));
+    ASSERT_EQ(logic->board()[0][1], (tagChessItem{2, CHESS_SILING, 2}));
+    table.onGameStart(0);
+    const tagChessItem empty{0, 0, 0};
+    for (int x = 0; x < kBoardWidth; ++x)
+        for (int y = 0; y < kBoardHeight; ++y) EXPECT_EQ(logic->board()[x][y], empty) << x << y;
+    layer.take();
+    deliver(3001, move(0, 1, 1, {1, 2}, {1, 3}));
+    EXPECT_EQ(layer.take(), (Lines{"setTimer 1 20", "setUserAction (0,1) (0,2) 1 {0,0,0} (0,2)"}))
+        << "no survivor taken from the last game";
+}
+
 TEST_F(GameMessagesTest, ReconnectRebuildsTheBoard) {
     sitDown(1);
     JunQi::Ans_PlayerInfo m;

@@ -303,6 +303,8 @@ void CGameLogic::onGameStart() {
         m_pGameLayer->setGameState(1, true);
     }
     m_nTableStatus = 1;
+    // The last game's pieces must not stand in for a survivor a move answer leaves out.
+    clearBoard();
     if (m_pGameLayer) {
         m_pGameLayer->setPlayerReady(0, false);
         m_pGameLayer->setPlayerReady(1, false);
