@@ -117,7 +117,10 @@ public:
     int m_nTableStatus = 0;
     // 0 or 1; any other camp from the server is kept as 1.
     int m_nMyCamp = 0;
+    // The chat lines of this table, oldest first: the last kMaxChatLines, kept
+    // until the local player changes or leaves the table.
     std::vector<std::string> m_chatHistory;
+    static constexpr size_t kMaxChatLines = 100;
     int m_nTurnSeat = -1;
     bool m_bChangingTable = false;
     // The bare name of the last replay file written.
@@ -152,6 +155,8 @@ private:
     void placePieces(const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
                      bool showOtherCodes, const char* what);
     void refreshUserId();
+    // The local player left this table: its people and its chat go.
+    void leftTable();
     void setCamp(int camp);
     int ownSeat();
     // A received cell in the local view; false (logged) when it is off the board.
