@@ -1,6 +1,7 @@
 // The Junqi game messages in: each one's effect on the screen and on the
 // controller's board, and what the controller drops of bad input.
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "ChessCoord.h"
@@ -307,6 +308,47 @@ TEST_F(GameMessagesTest, ReconnectRebuildsTheBoard) {
     m.set_tablestatus(3);
     deliver(1002, m);
     EXPECT_TRUE(layer.take().empty()) << "another user's state is not ours";
+}
+
+TEST_F(GameMessagesTest, AReturningPlayersNumbersAreBounded) {
+    struct Case {
+        int status;
+        int clock, steps, gameTime, peace, timeOuts;
+        Lines calls;
+    };
+    const Case cases[] = {
+        {3, 20, 150, 3600, 2, 4,
+         {"setGameState 2 false -1", "setTimer 1 20", "setPeaceTime 2 1", "addTimeOutNum 4 1",
+          "makeReconnect 3600 150"}},
+        {3, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX,
+         {"setGameState 2 false -1", "setTimer 1 60", "setPeaceTime 3 1", "addTimeOutNum 17999 1",
+          "makeReconnect 359999 99999"}},
+        {3, INT_MIN, INT_MIN, -1, INT_MIN, -5,
+         {"setGameState 2 false -1", "setTimer 1 0", "setPeaceTime 0 1", "addTimeOutNum 0 1",
+          "makeReconnect 0 0"}},
+        {2, 61, 0, 0, 0, 0,
+         {"setGameState 1 false 60", "setPlacementState true", "setTimer 1 60", "setPeaceTime 0 1",
+          "addTimeOutNum 0 1", "makeReconnect 0 0"}},
+        {1, INT_MAX, 0, 0, 0, 0, {"setGameState 1 false 60"}},
+        {0, -7, 0, 0, 0, 0, {"setGameState 0 false 0"}},
+    };
+    sitDown(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls.back());
+        JunQi::Ans_PlayerInfo m;
+        m.set_tablestatus(c.status);
+        m.set_userid(kMe);
+        m.set_seatid(1);
+        m.set_camp(1);
+        m.set_curplayer(0);
+        m.set_curcountstime(c.clock);
+        m.set_steps(c.steps);
+        m.set_gametime(c.gameTime);
+        m.set_qiuhenums(c.peace);
+        m.set_timeoutnums(c.timeOuts);
+        deliver(1002, m);
+        EXPECT_EQ(layer.take(), c.calls);
+    }
 }
 
 TEST_F(GameMessagesTest, TheResultShowsEveryPieceFaceUp) {

@@ -26,8 +26,30 @@ const int kMoveSeconds = 20;
 const int kMaxPathCells = kBoardWidth * kBoardHeight;
 const int kMaxBoardPieces = 2 * kPiecesPerSide;
 
+// Bounds of the numbers a returning player's state restores; past them a
+// number is the server's fault, and the screen's counting and clock
+// arithmetic would overflow on it.
+// The longest clock the game runs is the 60 s placement clock.
+const int kMaxClockSeconds = 60;
+// The game time display runs to 99:59:59.
+const int kMaxGameSeconds = 99 * 3600 + 59 * 60 + 59;
+// Every time-out uses up a whole move clock.
+const int kMaxTimeOuts = kMaxGameSeconds / kMoveSeconds;
+// Three peace offers are allowed in a game; a higher count says the same.
+const int kMaxPeaceOffers = 3;
+// Far beyond any game, with room left for the screen to count on.
+const int kMaxSteps = 99999;
+
 bool isSeat(int seat) {
     return seat == 0 || seat == 1;
+}
+
+// The value within 0 to high; the nearer bound (logged) when outside.
+int bounded(int value, int high, const char* what) {
+    if (value >= 0 && value <= high) return value;
+    const int kept = value < 0 ? 0 : high;
+    engine::log("reconnect: %s %d is outside 0 to %d; %d taken", what, value, high, kept);
+    return kept;
 }
 
 // 1000, 1001 and 4001 take the full parse, every other message the partial
@@ -155,15 +177,16 @@ void CGameLogic::onGameReconnect(const std::string& bytes) {
     auto m = parsePartial<JunQi::Ans_PlayerInfo>(bytes);
     if (m.userid() != m_nMyUserId) return;
     setCamp(m.camp());
+    const int clock = bounded(m.curcountstime(), kMaxClockSeconds, "clock seconds");
     const int status = m.tablestatus();
     switch (status) {
     case 0:
     case 1:
-        if (m_pGameLayer) m_pGameLayer->setGameState(status, false, m.curcountstime());
+        if (m_pGameLayer) m_pGameLayer->setGameState(status, false, clock);
         return;
     case 2:
         if (m_pGameLayer) {
-            m_pGameLayer->setGameState(1, false, m.curcountstime());
+            m_pGameLayer->setGameState(1, false, clock);
             m_pGameLayer->setPlacementState(true);
         }
         // Both halves unknown: the local pieces follow in the message.
@@ -186,14 +209,15 @@ void CGameLogic::onGameReconnect(const std::string& bytes) {
     placePieces(m.chess(), false, "reconnect");
     if (isSeat(m.curplayer())) {
         m_nTurnSeat = m.curplayer();
-        if (m_pGameLayer) m_pGameLayer->setTimer(SwitchViewSeatId(m_nTurnSeat), m.curcountstime());
+        if (m_pGameLayer) m_pGameLayer->setTimer(SwitchViewSeatId(m_nTurnSeat), clock);
     } else {
         engine::log("reconnect: seat to move %d is no seat; no clock", m.curplayer());
     }
     if (!m_pGameLayer) return;
-    m_pGameLayer->setPeaceTime(m.qiuhenums(), 1);
-    m_pGameLayer->addTimeOutNum(m.timeoutnums(), 1);
-    m_pGameLayer->makeReconnect(m_board, m.gametime(), m.steps());
+    m_pGameLayer->setPeaceTime(bounded(m.qiuhenums(), kMaxPeaceOffers, "peace offers"), 1);
+    m_pGameLayer->addTimeOutNum(bounded(m.timeoutnums(), kMaxTimeOuts, "time-outs"), 1);
+    m_pGameLayer->makeReconnect(m_board, bounded(m.gametime(), kMaxGameSeconds, "game seconds"),
+                                bounded(m.steps(), kMaxSteps, "moves"));
 }
 
 void CGameLogic::onGameEndPlacement(const std::string& bytes) {
