@@ -9,8 +9,6 @@
 
 #include "BaseGamePlat.h"
 #include "CGameLogic.h"
-#include "ChessCoord.h"
-#include "ChessLayout.h"
 #include "ChessSideColors.h"
 #include "Clock.h"
 #include "Director.h"
@@ -22,6 +20,7 @@
 #include "IGameServer.h"
 #include "JunQi.pb.h"
 #include "LangUtil.h"
+#include "PlacementEcho.h"
 #include "RecordingGameLayer.h"
 #include "SceneControl.h"
 #include "Table.h"
@@ -119,27 +118,6 @@ protected:
         p.SeatID = seat;
         p.NickName = nick;
         return p;
-    }
-
-    // The server's echo of the default placement of the own half for a seat
-    // and camp: 25 pieces in server coordinates, column by column.
-    static JunQi::Ans_Layout ownLayout(int seat, int camp) {
-        JunQi::Ans_Layout m;
-        m.set_seatid(seat);
-        for (int x = 0; x < kBoardWidth; ++x) {
-            for (int y = 0; y < kOwnHalfRows; ++y) {
-                const unsigned char code = ChessLayout::defaultCode(x, y);
-                if (code == CHESS_NONE) continue;
-                const ServerPoint at = ChessCoord::toServer(x, y, camp);
-                JunQi::ChessInfo* piece = m.add_chessinfos();
-                piece->set_chessid(ChessCoord::codeToWire(code));
-                piece->set_camp(camp);
-                piece->set_srcx(at.x);
-                piece->set_srcy(at.y);
-                piece->set_status(ChessCoord::stateToWire(CELL_FACE_UP));
-            }
-        }
-        return m;
     }
 
     // The local player enters a table (scene 3) at `mySeat` with the

@@ -210,35 +210,69 @@ TEST_F(GameMessagesTest, EnteringTheGameSetsTheCampAndColours) {
 
 TEST_F(GameMessagesTest, TheAcceptedPlacementFillsTheLocalHalf) {
     startAs(1, 1);
-    JunQi::Ans_Layout m;
-    m.set_seatid(1);
-    *m.add_chessinfos() = piece(1, 1, 2, 12);    // local (3, 0)
-    *m.add_chessinfos() = piece(12, 1, 5, 12);   // local (0, 0)
-    *m.add_chessinfos() = piece(13, 1, 4, 12);   // code 13: dropped
-    *m.add_chessinfos() = piece(10, 1, 0, 12);   // off the board: dropped
-    testing_support::LogCapture log;
-    deliver(2002, m);
-    EXPECT_EQ(layer.take(), (Lines{"setPlacement 2", "placementFinish 4"}));
-    ASSERT_EQ(layer.placedPoints.size(), 2u);
-    EXPECT_EQ(layer.placedPoints[0], (ChessPoint{3, 0}));
-    EXPECT_EQ(layer.placedCells[0], (tagChessItem{1, 1, 2}));
-    EXPECT_EQ(layer.placedPoints[1], (ChessPoint{0, 0}));
-    EXPECT_EQ(layer.placedCells[1], (tagChessItem{1, 12, 2}));
-    EXPECT_TRUE(log.contains("code 12 is out of range; dropped"));
-    EXPECT_TRUE(log.contains("cell (0, 12) is off the board; dropped"));
+    deliver(2002, ownLayout(1, 1));
+    EXPECT_EQ(layer.take(), (Lines{"setPlacement 25", "placementFinish 4"}));
+    ASSERT_EQ(layer.placedPoints.size(), 25u);
+    EXPECT_EQ(layer.placedPoints[0], (ChessPoint{0, 0}));
+    EXPECT_EQ(layer.placedCells[0], (tagChessItem{1, 6, 2}));
+    EXPECT_EQ(logic->board()[3][0], (tagChessItem{1, 1, 2}));
     EXPECT_EQ(logic->board()[0][11], (tagChessItem{2, 0, 2})) << "the opponent's half is unknown";
+    EXPECT_EQ(logic->board()[1][2], (tagChessItem{0, 0, 0})) << "camps stay empty";
 
-    m.set_seatid(0);
-    deliver(2002, m);
+    JunQi::Ans_Layout other = ownLayout(0, 0);
+    deliver(2002, other);
     EXPECT_EQ(layer.take(), Lines{"placementFinish 5"});
+}
+
+TEST_F(GameMessagesTest, AnEchoOfTheOwnPlacementIsTakenOnlyAsTheFullSetOnTheOwnHalf) {
+    struct Case {
+        const char* name;
+        std::function<void(JunQi::Ans_Layout&)> spoil;
+        const char* log;
+    };
+    auto at = [](JunQi::Ans_Layout& m, int i, int x, int y) {
+        m.mutable_chessinfos(i)->set_srcx(x);
+        m.mutable_chessinfos(i)->set_srcy(y);
+    };
+    const Case cases[] = {
+        {"24 pieces", [](JunQi::Ans_Layout& m) { m.mutable_chessinfos()->RemoveLast(); },
+         "not 25 pieces"},
+        {"26 pieces", [](JunQi::Ans_Layout& m) { *m.add_chessinfos() = m.chessinfos(0); },
+         "not 25 pieces"},
+        {"a piece on the opponent's half", [&](JunQi::Ans_Layout& m) { at(m, 0, 5, 6); },
+         "a piece outside the own half's free cells"},
+        {"a piece in a camp", [&](JunQi::Ans_Layout& m) { at(m, 0, 4, 10); },
+         "a piece outside the own half's free cells"},
+        {"two pieces on one cell", [&](JunQi::Ans_Layout& m) { at(m, 1, 5, 12); },
+         "two pieces on one cell"},
+        {"two marshals and no army commander",
+         [](JunQi::Ans_Layout& m) { m = ownLayout(1, 1, {{{0, 2}, CHESS_SILING}}); },
+         "not the full set of pieces"},
+        {"a code out of range",
+         [](JunQi::Ans_Layout& m) { m.mutable_chessinfos(0)->set_chessid(12); },
+         "a piece off the board or without its code"},
+        {"a cell off the board", [&](JunQi::Ans_Layout& m) { at(m, 0, 5, 0); },
+         "a piece off the board or without its code"},
+    };
+    startAs(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JunQi::Ans_Layout m = ownLayout(1, 1);
+        c.spoil(m);
+        testing_support::LogCapture log;
+        deliver(2002, m);
+        EXPECT_TRUE(layer.take().empty());
+        EXPECT_TRUE(log.contains(std::string("own placement: ") + c.log + "; dropped"));
+        for (int x = 0; x < kBoardWidth; ++x)
+            for (int y = 0; y < kBoardHeight; ++y)
+                EXPECT_EQ(logic->board()[x][y], (tagChessItem{0, 0, 0})) << "nothing written";
+    }
 }
 
 TEST_F(GameMessagesTest, AMoveWithoutItsSurvivorLeavesTheMoverAsItWas) {
     startAs(0, 0);
-    JunQi::Ans_Layout placed;
-    placed.set_seatid(0);
-    *placed.add_chessinfos() = piece(5, 0, 1, 4);  // local (0, 3)
-    deliver(2002, placed);
+    // A battalion commander at local (0, 3).
+    deliver(2002, ownLayout(0, 0, {{{0, 3}, CHESS_YINGZHANG}, {{2, 1}, CHESS_ZHADAN}}));
     layer.take();
     deliver(3001, move(0, 1, 1, {1, 4}, {1, 5}));
     EXPECT_EQ(layer.take(), (Lines{"setTimer 1 20", "setUserAction (0,3) (0,4) 1 {2,5,2} (0,4)"}));

@@ -39,12 +39,8 @@ TEST_F(MarshalCaptureTest, TheFlagShownWhileTheMoveAnimatesLeavesTheMovesEnd) {
     // marshal (default at (0, 1)) and the division commander at (0, 5)
     // changed round.
     ChessLayout::fill(CHESS_TYPE_DEFAULT, 1, CHESS_COLOR_RED, CHESS_COLOR_BLUE, screen.model);
-    JunQi::Ans_Layout placed = ownLayout(0, 0);
-    for (JunQi::ChessInfo& piece : *placed.mutable_chessinfos()) {
-        if (piece.srcx() != 1) continue;
-        if (piece.srcy() == 2) piece.set_chessid(ChessCoord::codeToWire(CHESS_SHIZHANG));
-        if (piece.srcy() == 6) piece.set_chessid(ChessCoord::codeToWire(CHESS_SILING));
-    }
+    JunQi::Ans_Layout placed =
+        ownLayout(0, 0, {{{0, 1}, CHESS_SHIZHANG}, {{0, 5}, CHESS_SILING}});
     deliver(2002, placed);
     JunQi::Ans_GameBegin begin;
     begin.set_isbegin(1);

@@ -154,6 +154,10 @@ private:
     // Writes the received pieces on the board (at most both sides' pieces).
     void placePieces(const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
                      bool showOtherCodes, const char* what);
+    // The echo of the own placement in the local view, or why it is refused.
+    const char* readOwnPlacement(const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
+                                 std::vector<tagChessItem>& cells,
+                                 std::vector<ChessPoint>& points) const;
     void refreshUserId();
     // The local player left this table: its people and its chat go.
     void leftTable();

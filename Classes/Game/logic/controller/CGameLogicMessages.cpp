@@ -220,29 +220,47 @@ void CGameLogic::onGameReconnect(const std::string& bytes) {
                                 bounded(m.steps(), kMaxSteps, "moves"));
 }
 
+const char* CGameLogic::readOwnPlacement(
+    const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
+    std::vector<tagChessItem>& cells, std::vector<ChessPoint>& points) const {
+    if (pieces.size() != kPiecesPerSide) return "not 25 pieces";
+    bool taken[kBoardWidth][kOwnHalfRows] = {};
+    int left[kChessCodeCount + 1] = {};
+    for (int code = CHESS_JUNQI; code <= kChessCodeCount; ++code)
+        left[code] = ChessLayout::piecesPerSide(code);
+    for (const JunQi::ChessInfo& piece : pieces) {
+        ChessPoint at;
+        tagChessItem cell;
+        if (!localPiece(piece, true, at, cell)) return "a piece off the board or without its code";
+        if (at.y >= kOwnHalfRows || CChessLogic::IsBarback(at.x, at.y))
+            return "a piece outside the own half's free cells";
+        if (taken[at.x][at.y]) return "two pieces on one cell";
+        taken[at.x][at.y] = true;
+        if (--left[cell.code] < 0) return "not the full set of pieces";
+        cell.color = static_cast<unsigned char>(ChessCoord::colorOfCamp(m_nMyCamp));
+        cells.push_back(cell);
+        points.push_back(at);
+    }
+    return nullptr;
+}
+
 void CGameLogic::onGameEndPlacement(const std::string& bytes) {
     auto m = parsePartial<JunQi::Ans_Layout>(bytes);
     if (!isSeat(m.seatid()) || m.seatid() != ownSeat()) {
         if (m_pGameLayer) m_pGameLayer->placementFinish(GAME_TIPS_OTHER_PLACED);
         return;
     }
-    clearBoard();
-    fillUnknownOpponent();
+    // The own placement comes back as the placement rules left it: all 25 pieces, one on
+    // each free cell of the own half. Anything else would draw pieces no side can have.
     std::vector<tagChessItem> cells;
     std::vector<ChessPoint> points;
-    for (const JunQi::ChessInfo& piece : m.chessinfos()) {
-        if (static_cast<int>(cells.size()) == kPiecesPerSide) {
-            engine::log("placement: more than %d pieces; the rest dropped", kPiecesPerSide);
-            break;
-        }
-        ChessPoint at;
-        tagChessItem cell;
-        if (!localPiece(piece, true, at, cell)) continue;
-        cell.color = static_cast<unsigned char>(ChessCoord::colorOfCamp(m_nMyCamp));
-        m_board[at.x][at.y] = cell;
-        cells.push_back(cell);
-        points.push_back(at);
+    if (const char* fault = readOwnPlacement(m.chessinfos(), cells, points)) {
+        engine::log("own placement: %s; dropped", fault);
+        return;
     }
+    clearBoard();
+    fillUnknownOpponent();
+    for (size_t i = 0; i < cells.size(); ++i) m_board[points[i].x][points[i].y] = cells[i];
     if (!m_pGameLayer) return;
     m_pGameLayer->setPlacement(cells, points);
     m_pGameLayer->placementFinish(GAME_TIPS_PLACEMENT_ACCEPTED);
