@@ -2,6 +2,7 @@
 // controller's board, and what the controller drops of bad input.
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 
 #include "ChessCoord.h"
@@ -133,8 +134,11 @@ const MessageCase kCases[] = {
      {"addTimeOutNum 1 0", "setTimer 1 20", "setUserAction (0,0) (0,0) 0 {0,0,0} (0,0)"}},
     {"opponent's time ran out", 0, 0, 3001, body(move(1, 0, 0, {}, {})),
      {"setTimer 0 20", "setUserAction (0,0) (0,0) 0 {0,0,0} (0,0)"}},
-    {"move with a start off the board", 0, 0, 3001, body(move(0, 1, 1, {6, 1}, {1, 5})), {}},
-    {"move with a target at (0, 3)", 0, 0, 3001, body(move(0, 1, 1, {1, 4}, {0, 3})), {}},
+    // A move that cannot be drawn is dropped; the turn passes all the same.
+    {"move with a start off the board", 0, 0, 3001, body(move(0, 1, 1, {6, 1}, {1, 5})),
+     {"setTimer 1 20"}},
+    {"move with a target at (0, 3)", 0, 0, 3001, body(move(0, 1, 1, {1, 4}, {0, 3})),
+     {"setTimer 1 20"}},
     {"path cell off the board is dropped", 0, 0, 3001,
      body(withSurvivor(move(0, 1, 1, {1, 2}, {3, 2}, {{2, 2}, {9, 9}}), 2, 0)),
      {"setTimer 1 20", "setUserAction (0,1) (2,1) 1 {2,2,2} (1,1) (2,1)"}},
@@ -142,8 +146,13 @@ const MessageCase kCases[] = {
      body(withSurvivor(move(0, 1, -1, {1, 4}, {1, 5}), 5, 0)),
      {"setUserAction (0,3) (0,4) 1 {2,5,2} (0,4)"}},
     {"own survivor with a code out of range", 0, 0, 3001,
-     body(withSurvivor(move(0, 1, 1, {1, 4}, {1, 5}), 40, 0)),
-     {"setTimer 1 20", "setUserAction (0,3) (0,4) 1 {2,0,2} (0,4)"}},
+     body(withSurvivor(move(0, 1, 1, {1, 4}, {1, 5}), 40, 0)), {"setTimer 1 20"}},
+    {"own survivor with a bad code, both removed", 0, 0, 3001,
+     body(withSurvivor(move(0, 4, 1, {1, 4}, {1, 5}), 40, 0)),
+     {"setTimer 1 20", "setUserAction (0,3) (0,4) 4 {0,0,0} (0,4)"}},
+    {"opponent's survivor with a bad code: its code is never read", 0, 0, 3001,
+     body(withSurvivor(move(1, 3, 0, {1, 5}, {1, 4}), 40, 1)),
+     {"setTimer 0 20", "setUserAction (0,4) (0,3) 3 {1,0,2} (0,3)"}},
     {"two flags", 0, 0, 3002, body(flags(2, 1, 4, 12)), {"showChess 1 0 1", "showChess 3 11 1"}},
     {"second flag absent", 1, 1, 3002, body(flags(4, 12, 0, 12)), {"showChess 1 0 1"}},
     {"flag with Y 0", 0, 0, 3002, body(flags(3, 0, 0, 0)), {}},
@@ -296,6 +305,36 @@ TEST_F(GameMessagesTest, ANewGameForgetsTheLastGamesBoard) {
     deliver(3001, move(0, 1, 1, {1, 2}, {1, 3}));
     EXPECT_EQ(layer.take(), (Lines{"setTimer 1 20", "setUserAction (0,1) (0,2) 1 {0,0,0} (0,2)"}))
         << "no survivor taken from the last game";
+}
+
+TEST_F(GameMessagesTest, AMoveThatCannotBeDrawnLeavesTheBoardAsItWas) {
+    struct Case {
+        const char* name;
+        JunQi::Ans_PlayChess answer;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"own survivor with ChessId 12", withSurvivor(move(0, 2, 1, {1, 5}, {1, 6}), 13, 0),
+         "move: surviving own piece's code 12 is out of range; dropped"},
+        {"own survivor with ChessId -2", withSurvivor(move(0, 1, 1, {1, 5}, {1, 6}), -1, 0),
+         "move: surviving own piece's code -2 is out of range; dropped"},
+        {"target off the board", withSurvivor(move(0, 1, 1, {1, 5}, {1, 13}), 8, 0),
+         "move target: cell (1, 13) is off the board; dropped"},
+    };
+    startAs(0, 0);
+    deliver(2002, ownLayout(0, 0));
+    layer.take();
+    tagChessItem before[kBoardWidth][kBoardHeight];
+    std::memcpy(before, logic->board(), sizeof before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        deliver(3001, c.answer);
+        EXPECT_TRUE(log.contains(c.log));
+        EXPECT_EQ(layer.take(), Lines{"setTimer 1 20"});
+        EXPECT_EQ(logic->m_nTurnSeat, 1);
+        EXPECT_EQ(std::memcmp(before, logic->board(), sizeof before), 0);
+    }
 }
 
 TEST_F(GameMessagesTest, ReconnectRebuildsTheBoard) {

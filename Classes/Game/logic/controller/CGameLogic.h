@@ -14,6 +14,7 @@ class IGameLayer;
 class ITable;
 
 namespace JunQi {
+class Ans_PlayChess;
 class ChessInfo;
 }
 namespace google {
@@ -154,6 +155,17 @@ private:
     // Writes the received pieces on the board (at most both sides' pieces).
     void placePieces(const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
                      bool showOtherCodes, const char* what);
+    // A move answer in the local view, as the screen is given it.
+    struct ShownMove {
+        ChessPoint from{0, 0};
+        ChessPoint to{0, 0};
+        std::vector<ChessPoint> path;  // ends with the target
+        ChessAction outcome = CHESS_ACTION_NONE;
+        tagChessItem survivor{0, 0, 0};
+    };
+    // false (logged) when the move cannot be drawn: a cell off the board, or a
+    // surviving own piece without a valid code.
+    bool readMove(const JunQi::Ans_PlayChess& m, ShownMove& out) const;
     // The echo of the own placement in the local view, or why it is refused.
     const char* readOwnPlacement(const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
                                  std::vector<tagChessItem>& cells,

@@ -281,59 +281,72 @@ void CGameLogic::onPlayingStart(const std::string& bytes) {
     if (m_pGameLayer) m_pGameLayer->setTimer(SwitchViewSeatId(m_nTurnSeat), kMoveSeconds);
 }
 
-void CGameLogic::onGameAction(const std::string& bytes) {
-    auto m = parsePartial<JunQi::Ans_PlayChess>(bytes);
+bool CGameLogic::readMove(const JunQi::Ans_PlayChess& m, ShownMove& out) const {
     const int result = m.result();
-    ChessPoint from{0, 0};
-    ChessPoint to{0, 0};
-    if (result != 0 && (!localCell(m.srcx(), m.srcy(), "move start", from) ||
-                        !localCell(m.disx(), m.disy(), "move target", to)))
-        return;
+    if (result != 0 && (!localCell(m.srcx(), m.srcy(), "move start", out.from) ||
+                        !localCell(m.disx(), m.disy(), "move target", out.to)))
+        return false;
 
-    if (result == 0 && m.nextseatid() != ownSeat() && m_pGameLayer)
-        m_pGameLayer->addTimeOutNum(1, 0);
-
-    std::vector<ChessPoint> path;
     for (const JunQi::PathInfo& p : m.path()) {
         if (p.x() == 0 && p.y() == 0) continue;
-        if (static_cast<int>(path.size()) == kMaxPathCells) {
+        if (static_cast<int>(out.path.size()) == kMaxPathCells) {
             engine::log("move: path longer than the board; the rest dropped");
             break;
         }
         ChessPoint cell;
-        if (localCell(p.x(), p.y(), "path", cell)) path.push_back(cell);
+        if (localCell(p.x(), p.y(), "path", cell)) out.path.push_back(cell);
     }
-    path.push_back(to);
+    out.path.push_back(out.to);
 
     const int ownColor = ChessCoord::colorOfCamp(m_nMyCamp);
-    tagChessItem survivor = m_board[from.x][from.y];
-    bool survivorIsOwn = survivor.color == ownColor;
+    out.survivor = m_board[out.from.x][out.from.y];
+    bool survivorIsOwn = out.survivor.color == ownColor;
+    bool ownCodeBad = false;
     if (m.has_backchess()) {
         const JunQi::ChessInfo& back = m.backchess();
         survivorIsOwn = back.camp() == m_nMyCamp;
         unsigned char code = CHESS_NONE;
-        if (survivorIsOwn && !ChessCoord::codeFromWire(back.chessid(), code))
-            engine::log("move: surviving piece's code %d is out of range; shown without it",
-                        back.chessid());
-        survivor = cellOf(back.camp() == 0 ? CHESS_COLOR_RED : CHESS_COLOR_BLUE, code, CELL_FACE_UP);
+        ownCodeBad = survivorIsOwn && !ChessCoord::codeFromWire(back.chessid(), code);
+        out.survivor =
+            cellOf(back.camp() == 0 ? CHESS_COLOR_RED : CHESS_COLOR_BLUE, code, CELL_FACE_UP);
     } else if (result != 0) {
         engine::log("move: no surviving piece; the mover stays as it was");
     }
 
-    ChessAction outcome;
     if (result == 0 || result == 1) {
-        outcome = static_cast<ChessAction>(result);
+        out.outcome = static_cast<ChessAction>(result);
     } else if (result == 2 || result == 3) {
-        outcome = survivorIsOwn ? CHESS_ACTION_OWN_STANDS : CHESS_ACTION_OTHER_STANDS;
+        out.outcome = survivorIsOwn ? CHESS_ACTION_OWN_STANDS : CHESS_ACTION_OTHER_STANDS;
     } else {
-        outcome = CHESS_ACTION_BOTH_REMOVED;
-        survivor = cellOf(0, 0, 0);
+        out.outcome = CHESS_ACTION_BOTH_REMOVED;
+        out.survivor = cellOf(0, 0, 0);
     }
+    // An own piece always carries its code; only a move leaving the survivor on the board
+    // would draw one without it.
+    const bool survivorDrawn =
+        out.outcome != CHESS_ACTION_NONE && out.outcome != CHESS_ACTION_BOTH_REMOVED;
+    if (ownCodeBad && survivorDrawn) {
+        engine::log("move: surviving own piece's code %d is out of range; dropped",
+                    m.backchess().chessid());
+        return false;
+    }
+    return true;
+}
+
+void CGameLogic::onGameAction(const std::string& bytes) {
+    auto m = parsePartial<JunQi::Ans_PlayChess>(bytes);
+    const int result = m.result();
+    if (result == 0 && m.nextseatid() != ownSeat() && m_pGameLayer)
+        m_pGameLayer->addTimeOutNum(1, 0);
+    // A move that cannot be drawn is dropped and the board stays as it was; the turn passes
+    // all the same, so the player to move is not left without the turn and its clock.
+    ShownMove move;
+    const bool drawable = readMove(m, move);
     engine::log("====== the result is %d====", result);
 
-    if (outcome != CHESS_ACTION_NONE) {
-        m_board[from.x][from.y] = cellOf(0, 0, 0);
-        m_board[to.x][to.y] = survivor;
+    if (drawable && move.outcome != CHESS_ACTION_NONE) {
+        m_board[move.from.x][move.from.y] = cellOf(0, 0, 0);
+        m_board[move.to.x][move.to.y] = move.survivor;
     }
     if (isSeat(m.nextseatid())) {
         m_nTurnSeat = m.nextseatid();
@@ -341,7 +354,8 @@ void CGameLogic::onGameAction(const std::string& bytes) {
     } else {
         engine::log("move: next seat %d is no seat; no clock", m.nextseatid());
     }
-    if (m_pGameLayer) m_pGameLayer->setUserAction(from, to, outcome, survivor, path);
+    if (drawable && m_pGameLayer)
+        m_pGameLayer->setUserAction(move.from, move.to, move.outcome, move.survivor, move.path);
 }
 
 void CGameLogic::onShowJunqi(const std::string& bytes) {
