@@ -186,6 +186,29 @@ TEST_F(GameMessagesTest, EachMessageDrivesTheScreen) {
     }
 }
 
+TEST_F(GameMessagesTest, PeaceMessagesFromNoSeatAreDroppedWithALogLine) {
+    struct Case {
+        int gameCmdId;
+        std::string body;
+        const char* log;
+    };
+    const Case cases[] = {
+        {3003, finish(5, 0).SerializePartialAsString(),
+         "peace or surrender: seat 5 is no seat; dropped"},
+        {3003, finish(-1, 1, 1).SerializePartialAsString(),
+         "peace or surrender: seat -1 is no seat; dropped"},
+        {3004, confirm(2).SerializePartialAsString(), "peace answer: seat 2 is no seat; dropped"},
+    };
+    startAs(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        testing_support::LogCapture log;
+        deliverBytes(c.gameCmdId, c.body);
+        EXPECT_TRUE(layer.take().empty());
+        EXPECT_TRUE(log.contains(c.log));
+    }
+}
+
 TEST_F(GameMessagesTest, EnteringTheGameSetsTheCampAndColours) {
     struct Case {
         int camp;

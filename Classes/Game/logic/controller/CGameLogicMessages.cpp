@@ -44,6 +44,13 @@ bool isSeat(int seat) {
     return seat == 0 || seat == 1;
 }
 
+// A seat of the two-seat table; any other drops its message with a log line.
+bool knownSeat(int seat, const char* what) {
+    if (isSeat(seat)) return true;
+    engine::log("%s: seat %d is no seat; dropped", what, seat);
+    return false;
+}
+
 // The value within 0 to high; the nearer bound (logged) when outside.
 int bounded(int value, int high, const char* what) {
     if (value >= 0 && value <= high) return value;
@@ -373,7 +380,7 @@ void CGameLogic::onShowJunqi(const std::string& bytes) {
 
 void CGameLogic::onPeaceAndLoss(const std::string& bytes) {
     auto m = parsePartial<JunQi::FinishGame>(bytes);
-    if (!isSeat(m.seatid()) || !m_pGameLayer) return;
+    if (!knownSeat(m.seatid(), "peace or surrender") || !m_pGameLayer) return;
     if (m.seatid() == ownSeat()) {
         if (m.type() == 1 && m.iscanfinish() == 1)
             m_pGameLayer->canNotPeaceOrLoss(1, 1);
@@ -386,7 +393,7 @@ void CGameLogic::onPeaceAndLoss(const std::string& bytes) {
 
 void CGameLogic::onConfirmPeace(const std::string& bytes) {
     auto m = parsePartial<JunQi::ConfirmFinish>(bytes);
-    if (isSeat(m.seatid()) && m.seatid() == ownSeat() && m_pGameLayer)
+    if (knownSeat(m.seatid(), "peace answer") && m.seatid() == ownSeat() && m_pGameLayer)
         m_pGameLayer->confirmPeace();
 }
 
