@@ -216,7 +216,7 @@ TEST_F(GameMessagesTest, EnteringTheGameSetsTheCampAndColours) {
         int mine;
         int other;
     };
-    for (const Case& c : {Case{0, 0, 2, 1}, Case{1, 1, 1, 2}, Case{7, 1, 1, 2}}) {
+    for (const Case& c : {Case{0, 0, 2, 1}, Case{1, 1, 1, 2}, Case{7, 7, 1, 2}}) {
         sitDown(1);
         JunQi::Ans_EnterGame m;
         m.set_tablestatus(4);
@@ -445,6 +445,29 @@ TEST_F(GameMessagesTest, AReturningPlayersNumbersAreBounded) {
         deliver(1002, m);
         EXPECT_EQ(layer.take(), c.calls);
     }
+}
+
+TEST_F(GameMessagesTest, AnOddCampIsTheLocalPlayersAsTheServerTellsIt) {
+    sitDown(1);
+    JunQi::Ans_PlayerInfo m;
+    m.set_tablestatus(3);
+    m.set_userid(kMe);
+    m.set_seatid(1);
+    m.set_camp(7);
+    *m.add_chess() = piece(10, 7, 5, 12);  // own, seen from camp 1's side: local (0, 0)
+    *m.add_chess() = piece(6, 0, 1, 1);    // the opponent's: local (4, 11)
+    m.set_curplayer(1);
+    deliver(1002, m);
+    EXPECT_EQ(layer.board[0][0], (tagChessItem{1, 10, 2}));
+    EXPECT_EQ(layer.board[4][11], (tagChessItem{2, 0, 2}));
+    logic->sendGameAction({1, 10, 2}, {0, 0}, {0, 1}, {});
+    JunQi::Req_PlayChess sent;
+    tutorial::Pro_GameMsg envelope;
+    ASSERT_TRUE(envelope.ParseFromString(server.envelopes.back()));
+    ASSERT_TRUE(sent.ParseFromString(envelope.parambytes()));
+    EXPECT_EQ(sent.chess().camp(), 7) << "the camp goes back as it came";
+    EXPECT_EQ(sent.chess().srcx(), 5);
+    EXPECT_EQ(sent.chess().srcy(), 12);
 }
 
 TEST_F(GameMessagesTest, TheResultShowsEveryPieceFaceUp) {

@@ -116,7 +116,8 @@ public:
     int m_nMyUserId = 0;
     // 0 before a game, 1 once the table started one, then what 1001 tells.
     int m_nTableStatus = 0;
-    // 0 or 1; any other camp from the server is kept as 1.
+    // As the server tells it: 0 plays red from its own side, any other camp blue
+    // from the other side; a piece is the local player's when its camp equals it.
     int m_nMyCamp = 0;
     // The chat lines of this table, oldest first: the last kMaxChatLines, kept
     // until the local player changes or leaves the table.

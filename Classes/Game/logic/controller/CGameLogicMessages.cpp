@@ -112,7 +112,7 @@ void CGameLogic::onGameMessage(int, int gameCmdId, std::string bytes) {
 // Cells, codes and camps.
 
 void CGameLogic::setCamp(int camp) {
-    m_nMyCamp = camp == 0 ? 0 : 1;
+    m_nMyCamp = camp;
     g_lobby.setMyChessColor(ChessCoord::colorOfCamp(m_nMyCamp));
     g_lobby.setOtherChessColor(ChessCoord::otherColorOfCamp(m_nMyCamp));
 }
