@@ -34,11 +34,13 @@ class RepeatedPtrField;
 // screen exists.
 //
 // Everything from the server is checked where it enters: a cell outside the
-// board or a piece code outside 1 to 12 is dropped with a log line, and a seat
-// other than 0 or 1 never reaches a per-seat call of the screen. The
-// controller keeps its own copy of the board as the messages leave it (the
-// screen keeps another), so a move answer without its surviving piece leaves
-// the mover as it stood.
+// board or a piece code outside 1 to 12 is dropped with a log line (with the
+// whole move, or the whole echo of the own placement, it would be drawn in),
+// a seat other than 0 or 1 never reaches a per-seat call of the screen, and
+// the counts a returning player's state restores are bounded. The controller
+// keeps its own copy of the board as the messages leave it (the screen keeps
+// another, and a new game empties it), so a move answer without its
+// surviving piece leaves the mover as it stood.
 //
 // Threads: main thread only. m_playerLock guards m_players and is taken only
 // inside the player-list operations, never twice; copies are handed out
