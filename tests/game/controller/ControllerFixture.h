@@ -20,6 +20,7 @@
 #include "IGameServer.h"
 #include "JunQi.pb.h"
 #include "LangUtil.h"
+#include "PlacementEcho.h"
 #include "RecordingGameLayer.h"
 #include "SceneControl.h"
 #include "Table.h"

@@ -1,6 +1,8 @@
 // The Junqi game messages in: each one's effect on the screen and on the
 // controller's board, and what the controller drops of bad input.
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <functional>
 
 #include "ChessCoord.h"
@@ -132,8 +134,11 @@ const MessageCase kCases[] = {
      {"addTimeOutNum 1 0", "setTimer 1 20", "setUserAction (0,0) (0,0) 0 {0,0,0} (0,0)"}},
     {"opponent's time ran out", 0, 0, 3001, body(move(1, 0, 0, {}, {})),
      {"setTimer 0 20", "setUserAction (0,0) (0,0) 0 {0,0,0} (0,0)"}},
-    {"move with a start off the board", 0, 0, 3001, body(move(0, 1, 1, {6, 1}, {1, 5})), {}},
-    {"move with a target at (0, 3)", 0, 0, 3001, body(move(0, 1, 1, {1, 4}, {0, 3})), {}},
+    // A move that cannot be drawn is dropped; the turn passes all the same.
+    {"move with a start off the board", 0, 0, 3001, body(move(0, 1, 1, {6, 1}, {1, 5})),
+     {"setTimer 1 20"}},
+    {"move with a target at (0, 3)", 0, 0, 3001, body(move(0, 1, 1, {1, 4}, {0, 3})),
+     {"setTimer 1 20"}},
     {"path cell off the board is dropped", 0, 0, 3001,
      body(withSurvivor(move(0, 1, 1, {1, 2}, {3, 2}, {{2, 2}, {9, 9}}), 2, 0)),
      {"setTimer 1 20", "setUserAction (0,1) (2,1) 1 {2,2,2} (1,1) (2,1)"}},
@@ -141,8 +146,13 @@ const MessageCase kCases[] = {
      body(withSurvivor(move(0, 1, -1, {1, 4}, {1, 5}), 5, 0)),
      {"setUserAction (0,3) (0,4) 1 {2,5,2} (0,4)"}},
     {"own survivor with a code out of range", 0, 0, 3001,
-     body(withSurvivor(move(0, 1, 1, {1, 4}, {1, 5}), 40, 0)),
-     {"setTimer 1 20", "setUserAction (0,3) (0,4) 1 {2,0,2} (0,4)"}},
+     body(withSurvivor(move(0, 1, 1, {1, 4}, {1, 5}), 40, 0)), {"setTimer 1 20"}},
+    {"own survivor with a bad code, both removed", 0, 0, 3001,
+     body(withSurvivor(move(0, 4, 1, {1, 4}, {1, 5}), 40, 0)),
+     {"setTimer 1 20", "setUserAction (0,3) (0,4) 4 {0,0,0} (0,4)"}},
+    {"opponent's survivor with a bad code: its code is never read", 0, 0, 3001,
+     body(withSurvivor(move(1, 3, 0, {1, 5}, {1, 4}), 40, 1)),
+     {"setTimer 0 20", "setUserAction (0,4) (0,3) 3 {1,0,2} (0,3)"}},
     {"two flags", 0, 0, 3002, body(flags(2, 1, 4, 12)), {"showChess 1 0 1", "showChess 3 11 1"}},
     {"second flag absent", 1, 1, 3002, body(flags(4, 12, 0, 12)), {"showChess 1 0 1"}},
     {"flag with Y 0", 0, 0, 3002, body(flags(3, 0, 0, 0)), {}},
@@ -176,6 +186,29 @@ TEST_F(GameMessagesTest, EachMessageDrivesTheScreen) {
     }
 }
 
+TEST_F(GameMessagesTest, PeaceMessagesFromNoSeatAreDroppedWithALogLine) {
+    struct Case {
+        int gameCmdId;
+        std::string body;
+        const char* log;
+    };
+    const Case cases[] = {
+        {3003, finish(5, 0).SerializePartialAsString(),
+         "peace or surrender: seat 5 is no seat; dropped"},
+        {3003, finish(-1, 1, 1).SerializePartialAsString(),
+         "peace or surrender: seat -1 is no seat; dropped"},
+        {3004, confirm(2).SerializePartialAsString(), "peace answer: seat 2 is no seat; dropped"},
+    };
+    startAs(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        testing_support::LogCapture log;
+        deliverBytes(c.gameCmdId, c.body);
+        EXPECT_TRUE(layer.take().empty());
+        EXPECT_TRUE(log.contains(c.log));
+    }
+}
+
 TEST_F(GameMessagesTest, EnteringTheGameSetsTheCampAndColours) {
     struct Case {
         int camp;
@@ -183,7 +216,7 @@ TEST_F(GameMessagesTest, EnteringTheGameSetsTheCampAndColours) {
         int mine;
         int other;
     };
-    for (const Case& c : {Case{0, 0, 2, 1}, Case{1, 1, 1, 2}, Case{7, 1, 1, 2}}) {
+    for (const Case& c : {Case{0, 0, 2, 1}, Case{1, 1, 1, 2}, Case{7, 7, 1, 2}}) {
         sitDown(1);
         JunQi::Ans_EnterGame m;
         m.set_tablestatus(4);
@@ -209,35 +242,69 @@ TEST_F(GameMessagesTest, EnteringTheGameSetsTheCampAndColours) {
 
 TEST_F(GameMessagesTest, TheAcceptedPlacementFillsTheLocalHalf) {
     startAs(1, 1);
-    JunQi::Ans_Layout m;
-    m.set_seatid(1);
-    *m.add_chessinfos() = piece(1, 1, 2, 12);    // local (3, 0)
-    *m.add_chessinfos() = piece(12, 1, 5, 12);   // local (0, 0)
-    *m.add_chessinfos() = piece(13, 1, 4, 12);   // code 13: dropped
-    *m.add_chessinfos() = piece(10, 1, 0, 12);   // off the board: dropped
-    testing_support::LogCapture log;
-    deliver(2002, m);
-    EXPECT_EQ(layer.take(), (Lines{"setPlacement 2", "placementFinish 4"}));
-    ASSERT_EQ(layer.placedPoints.size(), 2u);
-    EXPECT_EQ(layer.placedPoints[0], (ChessPoint{3, 0}));
-    EXPECT_EQ(layer.placedCells[0], (tagChessItem{1, 1, 2}));
-    EXPECT_EQ(layer.placedPoints[1], (ChessPoint{0, 0}));
-    EXPECT_EQ(layer.placedCells[1], (tagChessItem{1, 12, 2}));
-    EXPECT_TRUE(log.contains("code 12 is out of range; dropped"));
-    EXPECT_TRUE(log.contains("cell (0, 12) is off the board; dropped"));
+    deliver(2002, ownLayout(1, 1));
+    EXPECT_EQ(layer.take(), (Lines{"setPlacement 25", "placementFinish 4"}));
+    ASSERT_EQ(layer.placedPoints.size(), 25u);
+    EXPECT_EQ(layer.placedPoints[0], (ChessPoint{0, 0}));
+    EXPECT_EQ(layer.placedCells[0], (tagChessItem{1, 6, 2}));
+    EXPECT_EQ(logic->board()[3][0], (tagChessItem{1, 1, 2}));
     EXPECT_EQ(logic->board()[0][11], (tagChessItem{2, 0, 2})) << "the opponent's half is unknown";
+    EXPECT_EQ(logic->board()[1][2], (tagChessItem{0, 0, 0})) << "camps stay empty";
 
-    m.set_seatid(0);
-    deliver(2002, m);
+    JunQi::Ans_Layout other = ownLayout(0, 0);
+    deliver(2002, other);
     EXPECT_EQ(layer.take(), Lines{"placementFinish 5"});
+}
+
+TEST_F(GameMessagesTest, AnEchoOfTheOwnPlacementIsTakenOnlyAsTheFullSetOnTheOwnHalf) {
+    struct Case {
+        const char* name;
+        std::function<void(JunQi::Ans_Layout&)> spoil;
+        const char* log;
+    };
+    auto at = [](JunQi::Ans_Layout& m, int i, int x, int y) {
+        m.mutable_chessinfos(i)->set_srcx(x);
+        m.mutable_chessinfos(i)->set_srcy(y);
+    };
+    const Case cases[] = {
+        {"24 pieces", [](JunQi::Ans_Layout& m) { m.mutable_chessinfos()->RemoveLast(); },
+         "not 25 pieces"},
+        {"26 pieces", [](JunQi::Ans_Layout& m) { *m.add_chessinfos() = m.chessinfos(0); },
+         "not 25 pieces"},
+        {"a piece on the opponent's half", [&](JunQi::Ans_Layout& m) { at(m, 0, 5, 6); },
+         "a piece outside the own half's free cells"},
+        {"a piece in a camp", [&](JunQi::Ans_Layout& m) { at(m, 0, 4, 10); },
+         "a piece outside the own half's free cells"},
+        {"two pieces on one cell", [&](JunQi::Ans_Layout& m) { at(m, 1, 5, 12); },
+         "two pieces on one cell"},
+        {"two marshals and no army commander",
+         [](JunQi::Ans_Layout& m) { m = ownLayout(1, 1, {{{0, 2}, CHESS_SILING}}); },
+         "not the full set of pieces"},
+        {"a code out of range",
+         [](JunQi::Ans_Layout& m) { m.mutable_chessinfos(0)->set_chessid(12); },
+         "a piece off the board or without its code"},
+        {"a cell off the board", [&](JunQi::Ans_Layout& m) { at(m, 0, 5, 0); },
+         "a piece off the board or without its code"},
+    };
+    startAs(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JunQi::Ans_Layout m = ownLayout(1, 1);
+        c.spoil(m);
+        testing_support::LogCapture log;
+        deliver(2002, m);
+        EXPECT_TRUE(layer.take().empty());
+        EXPECT_TRUE(log.contains(std::string("own placement: ") + c.log + "; dropped"));
+        for (int x = 0; x < kBoardWidth; ++x)
+            for (int y = 0; y < kBoardHeight; ++y)
+                EXPECT_EQ(logic->board()[x][y], (tagChessItem{0, 0, 0})) << "nothing written";
+    }
 }
 
 TEST_F(GameMessagesTest, AMoveWithoutItsSurvivorLeavesTheMoverAsItWas) {
     startAs(0, 0);
-    JunQi::Ans_Layout placed;
-    placed.set_seatid(0);
-    *placed.add_chessinfos() = piece(5, 0, 1, 4);  // local (0, 3)
-    deliver(2002, placed);
+    // A battalion commander at local (0, 3).
+    deliver(2002, ownLayout(0, 0, {{{0, 3}, CHESS_YINGZHANG}, {{2, 1}, CHESS_ZHADAN}}));
     layer.take();
     deliver(3001, move(0, 1, 1, {1, 4}, {1, 5}));
     EXPECT_EQ(layer.take(), (Lines{"setTimer 1 20", "setUserAction (0,3) (0,4) 1 {2,5,2} (0,4)"}));
@@ -247,6 +314,50 @@ TEST_F(GameMessagesTest, AMoveWithoutItsSurvivorLeavesTheMoverAsItWas) {
     // The opponent's piece moves without a survivor into the own piece.
     deliver(3001, move(1, 2, 0, {1, 7}, {1, 6}));
     EXPECT_EQ(layer.take(), (Lines{"setTimer 0 20", "setUserAction (0,6) (0,5) 3 {1,0,2} (0,5)"}));
+}
+
+TEST_F(GameMessagesTest, ANewGameForgetsTheLastGamesBoard) {
+    startAs(0, 0);
+    deliver(2002, ownLayout(0, 0));
+    ASSERT_EQ(logic->board()[0][1], (tagChessItem{2, CHESS_SILING, 2}));
+    table.onGameStart(0);
+    const tagChessItem empty{0, 0, 0};
+    for (int x = 0; x < kBoardWidth; ++x)
+        for (int y = 0; y < kBoardHeight; ++y) EXPECT_EQ(logic->board()[x][y], empty) << x << y;
+    layer.take();
+    deliver(3001, move(0, 1, 1, {1, 2}, {1, 3}));
+    EXPECT_EQ(layer.take(), (Lines{"setTimer 1 20", "setUserAction (0,1) (0,2) 1 {0,0,0} (0,2)"}))
+        << "no survivor taken from the last game";
+}
+
+TEST_F(GameMessagesTest, AMoveThatCannotBeDrawnLeavesTheBoardAsItWas) {
+    struct Case {
+        const char* name;
+        JunQi::Ans_PlayChess answer;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"own survivor with ChessId 12", withSurvivor(move(0, 2, 1, {1, 5}, {1, 6}), 13, 0),
+         "move: surviving own piece's code 12 is out of range; dropped"},
+        {"own survivor with ChessId -2", withSurvivor(move(0, 1, 1, {1, 5}, {1, 6}), -1, 0),
+         "move: surviving own piece's code -2 is out of range; dropped"},
+        {"target off the board", withSurvivor(move(0, 1, 1, {1, 5}, {1, 13}), 8, 0),
+         "move target: cell (1, 13) is off the board; dropped"},
+    };
+    startAs(0, 0);
+    deliver(2002, ownLayout(0, 0));
+    layer.take();
+    tagChessItem before[kBoardWidth][kBoardHeight];
+    std::memcpy(before, logic->board(), sizeof before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        deliver(3001, c.answer);
+        EXPECT_TRUE(log.contains(c.log));
+        EXPECT_EQ(layer.take(), Lines{"setTimer 1 20"});
+        EXPECT_EQ(logic->m_nTurnSeat, 1);
+        EXPECT_EQ(std::memcmp(before, logic->board(), sizeof before), 0);
+    }
 }
 
 TEST_F(GameMessagesTest, ReconnectRebuildsTheBoard) {
@@ -293,6 +404,70 @@ TEST_F(GameMessagesTest, ReconnectRebuildsTheBoard) {
     m.set_tablestatus(3);
     deliver(1002, m);
     EXPECT_TRUE(layer.take().empty()) << "another user's state is not ours";
+}
+
+TEST_F(GameMessagesTest, AReturningPlayersNumbersAreBounded) {
+    struct Case {
+        int status;
+        int clock, steps, gameTime, peace, timeOuts;
+        Lines calls;
+    };
+    const Case cases[] = {
+        {3, 20, 150, 3600, 2, 4,
+         {"setGameState 2 false -1", "setTimer 1 20", "setPeaceTime 2 1", "addTimeOutNum 4 1",
+          "makeReconnect 3600 150"}},
+        {3, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX,
+         {"setGameState 2 false -1", "setTimer 1 60", "setPeaceTime 3 1", "addTimeOutNum 17999 1",
+          "makeReconnect 359999 99999"}},
+        {3, INT_MIN, INT_MIN, -1, INT_MIN, -5,
+         {"setGameState 2 false -1", "setTimer 1 0", "setPeaceTime 0 1", "addTimeOutNum 0 1",
+          "makeReconnect 0 0"}},
+        {2, 61, 0, 0, 0, 0,
+         {"setGameState 1 false 60", "setPlacementState true", "setTimer 1 60", "setPeaceTime 0 1",
+          "addTimeOutNum 0 1", "makeReconnect 0 0"}},
+        {1, INT_MAX, 0, 0, 0, 0, {"setGameState 1 false 60"}},
+        {0, -7, 0, 0, 0, 0, {"setGameState 0 false 0"}},
+    };
+    sitDown(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls.back());
+        JunQi::Ans_PlayerInfo m;
+        m.set_tablestatus(c.status);
+        m.set_userid(kMe);
+        m.set_seatid(1);
+        m.set_camp(1);
+        m.set_curplayer(0);
+        m.set_curcountstime(c.clock);
+        m.set_steps(c.steps);
+        m.set_gametime(c.gameTime);
+        m.set_qiuhenums(c.peace);
+        m.set_timeoutnums(c.timeOuts);
+        deliver(1002, m);
+        EXPECT_EQ(layer.take(), c.calls);
+    }
+}
+
+TEST_F(GameMessagesTest, AnOddCampIsTheLocalPlayersAsTheServerTellsIt) {
+    sitDown(1);
+    JunQi::Ans_PlayerInfo m;
+    m.set_tablestatus(3);
+    m.set_userid(kMe);
+    m.set_seatid(1);
+    m.set_camp(7);
+    *m.add_chess() = piece(10, 7, 5, 12);  // own, seen from camp 1's side: local (0, 0)
+    *m.add_chess() = piece(6, 0, 1, 1);    // the opponent's: local (4, 11)
+    m.set_curplayer(1);
+    deliver(1002, m);
+    EXPECT_EQ(layer.board[0][0], (tagChessItem{1, 10, 2}));
+    EXPECT_EQ(layer.board[4][11], (tagChessItem{2, 0, 2}));
+    logic->sendGameAction({1, 10, 2}, {0, 0}, {0, 1}, {});
+    JunQi::Req_PlayChess sent;
+    tutorial::Pro_GameMsg envelope;
+    ASSERT_TRUE(envelope.ParseFromString(server.envelopes.back()));
+    ASSERT_TRUE(sent.ParseFromString(envelope.parambytes()));
+    EXPECT_EQ(sent.chess().camp(), 7) << "the camp goes back as it came";
+    EXPECT_EQ(sent.chess().srcx(), 5);
+    EXPECT_EQ(sent.chess().srcy(), 12);
 }
 
 TEST_F(GameMessagesTest, TheResultShowsEveryPieceFaceUp) {

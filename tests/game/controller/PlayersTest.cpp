@@ -1,5 +1,6 @@
 // Seats and view seats, the player list and the table events.
 #include <climits>
+#include <functional>
 
 #include "ControllerFixture.h"
 #include "GameInfoSave.h"
@@ -195,6 +196,49 @@ TEST_F(PlayersTest, ChatLinesAndFaces) {
         std::vector<std::string> history;
         if (*c.history) history.push_back(c.history);
         EXPECT_EQ(logic->m_chatHistory, history) << c.text;
+    }
+}
+
+TEST_F(PlayersTest, TheChatHistoryKeepsTheLastHundredLines) {
+    sitDown(0);
+    for (int i = 0; i < 150; ++i) logic->onPlayerChat(kOther, std::to_string(i));
+    ASSERT_EQ(logic->m_chatHistory.size(), 100u);
+    EXPECT_EQ(logic->m_chatHistory.front(), "Bob:50");
+    EXPECT_EQ(logic->m_chatHistory.back(), "Bob:149");
+}
+
+TEST_F(PlayersTest, TheChatHistoryGoesWithTheTable) {
+    ScenePreload lobby{{}, [] { return engine::Layer::create(); }};
+    SceneControl::instance()->registScene(0, lobby);
+    struct Case {
+        const char* name;
+        std::function<void(CGameLogic&)> event;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"the local player changes the table",
+         [](CGameLogic& l) {
+             l.m_bChangingTable = true;
+             l.onPlayerEnter(true, person(kMe, 1, "Ann"));
+         },
+         true},
+        {"the local player leaves", [](CGameLogic& l) { l.onPlayerLeave(kMe); }, true},
+        {"the leave is confirmed",
+         [](CGameLogic& l) { l.onActionResult(kActionLeaveTable, 0, ""); }, true},
+        {"the leave is refused",
+         [](CGameLogic& l) { l.onActionResult(kActionLeaveTable, 3, "no"); }, false},
+        {"the opponent leaves", [](CGameLogic& l) { l.onPlayerLeave(kOther); }, false},
+        {"the local player is told again at the same table",
+         [](CGameLogic& l) { l.onPlayerEnter(true, person(kMe, 0, "Ann")); }, false},
+        {"a new game starts", [](CGameLogic& l) { l.onGameStart(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sitDown(0);
+        logic->m_chatHistory.clear();
+        logic->onPlayerChat(kOther, "hi");
+        c.event(*logic);
+        EXPECT_EQ(logic->m_chatHistory.empty(), c.cleared);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "CFile.h"
 #include "GameConfig.h"
 #include "JsonRead.h"
+#include "PlacementEcho.h"
 #include "ScriptedTableFixture.h"
 
 namespace {
@@ -72,11 +73,9 @@ TEST_F(ScriptedTableTest, AGameFromEnteringToTheReplay) {
     EXPECT_EQ(layout.chessinfo(0).srcy(), 12);
 
     // 2002 for the local seat, then 2003: play starts with the opponent.
-    JunQi::Ans_Layout accepted;
-    accepted.set_seatid(1);
-    *accepted.add_chessinfos() = piece(6, 1, 4, 7);  // local (1, 5)
-    push(2002, accepted);
-    EXPECT_EQ(waitCalls(2), (Lines{"setPlacement 1", "placementFinish 4"}));
+    // The regiment commander at local (1, 5).
+    push(2002, ownLayout(1, 1, {{{0, 0}, CHESS_GONGBING}, {{1, 5}, CHESS_TUANZHANG}}));
+    EXPECT_EQ(waitCalls(2), (Lines{"setPlacement 25", "placementFinish 4"}));
     JunQi::Ans_GameBegin begin;
     begin.set_isbegin(1);
     begin.set_curplayer(0);

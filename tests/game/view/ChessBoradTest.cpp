@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "AudioEngine.h"
+#include "BoardScreen.h"
+#include "BoardSounds.h"
 #include "CChessLogic.h"
 #include "ChessBorad.h"
 #include "ChessCoord.h"
@@ -39,9 +41,7 @@ protected:
         engine::Director::getInstance().reset();
         engine::InputSimulator::reset();
         chessSideColors() = ChessSideColors();
-        for (auto [id, file] : {std::pair{400, "draw"}, std::pair{402, "loss"},
-                                std::pair{403, "move"}, std::pair{405, "win"}})
-            GameSoundEff::Instance()->setSoundEff(id, file);
+        board_test::mapBoardSounds();
         scene = engine::Scene::create();
         board = ChessBorad::create();
         board->setTarget(&owner, static_cast<SEL_ChessHit>(&BoardOwner::onHit),
@@ -58,14 +58,7 @@ protected:
     void step(int frames = 1, float dt = 1.0f / 60) {
         for (int i = 0; i < frames; ++i) engine::Director::getInstance().stepFrame(dt);
     }
-    // The sounds played since the last look.
-    std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& call : engine::AudioEngine::recordedCalls())
-            if (call.op == "playEffect") out.push_back(call.file);
-        engine::AudioEngine::clearRecordedCalls();
-        return out;
-    }
+    std::vector<std::string> sounds() { return board_test::takeSounds(); }
     int count(const Board& b, tagChessItem cell) const {
         int n = 0;
         for (int x = 0; x < kBoardWidth; ++x)
@@ -147,7 +140,8 @@ TEST_F(ChessBoradTest, CellPositionsAndTouches) {
     }
     EXPECT_EQ(board->SwitchTouchPos({28, 126}), kNoChessPoint);
     EXPECT_EQ(board->SwitchTouchPos({300, 480}), kNoChessPoint) << "between the halves";
-    EXPECT_EQ(board->SwitchTouchPos({300, 960 - 126 + 33}).y, 11) << "the top edge stays on the board";
+    EXPECT_EQ(board->SwitchTouchPos({300, 960 - 126 + 33}).y, 12)
+        << "the top edge of the upper half gives row 12; the screen takes it as off the board";
 
     engine::InputSimulator::touchAt({66, 126});
     engine::InputSimulator::touchAt({28, 126});
@@ -227,6 +221,17 @@ TEST_F(ChessBoradTest, StatesAndArrows) {
     EXPECT_FALSE(it->arrow()->isVisible()) << "equal cells change nothing";
 }
 
+TEST_F(ChessBoradTest, TheSelectionLightFadesInAndOutOnce) {
+    board->updateChessEntity();
+    ChessEntity* it = item(2, 5);
+    it->setState(CHESS_STATE_SELECTED);
+    step(30);
+    EXPECT_EQ(it->light()->getNumberOfRunningActions(), 1u) << "fading in";
+    step(40);
+    EXPECT_EQ(it->light()->getNumberOfRunningActions(), 0u) << "in and out over 1.0 s, then done";
+    EXPECT_TRUE(it->frame()->isVisible()) << "still selected";
+}
+
 TEST_F(ChessBoradTest, ReachableMarks) {
     board->updateChessEntity();
     item(0, 0)->setState(CHESS_STATE_SELECTED);
@@ -299,6 +304,102 @@ TEST_F(ChessBoradTest, ASwapAnimatesBothItemsThenRefreshes) {
     EXPECT_EQ(item(0, 0)->getPosition(), board->getChessPos(0, 0)) << "refreshed after the swap";
     board->actionSwapPos({0, 0}, {0, 1}, 1);
     EXPECT_EQ(item(0, 0)->getNumberOfRunningActions(), 0u) << "other types show nothing";
+}
+
+// A move interrupted by a redraw or by the next move still ends as it would
+// have: its done callback, its sounds, its marks and the survivor drawn.
+class MoveEndTest : public ChessBoradTest {
+protected:
+    void SetUp() override {
+        ChessBoradTest::SetUp();
+        screen.attach(board);
+    }
+    void put(int x, int y, tagChessItem cell) { screen.model[x][y] = cell; }
+    // The item standing on its own cell, showing the piece with this code
+    // (0: face up without a code), or nothing.
+    void expectDrawn(int x, int y, int code) {
+        SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+        ChessEntity* it = item(x, y);
+        EXPECT_EQ(it->getPosition(), board->getChessPos(x, y));
+        if (code < 0) {
+            EXPECT_FALSE(it->background()->isVisible());
+            return;
+        }
+        ASSERT_TRUE(it->background()->isVisible());
+        EXPECT_EQ(it->rank()->isVisible(), code != 0);
+        if (code != 0) {
+            EXPECT_EQ(it->rank()->getSpriteFrameName(),
+                      "chess_item_" + std::to_string(code) + ".png");
+        }
+    }
+    bool marked(int x, int y) { return item(x, y)->frame()->isVisible(); }
+
+    BoardScreen screen;
+};
+
+TEST_F(MoveEndTest, ARedrawDuringAMoveEndsIt) {
+    put(0, 5, {2, 10, 2});
+    put(0, 6, {1, 0, 2});
+    put(3, 11, {1, 0, 2});
+    screen.updateChessBorad();
+    screen.setUserAction({0, 5}, {0, 6}, CHESS_ACTION_OWN_STANDS, {2, 10, 2}, {{0, 6}});
+    step();
+    screen.showChess(3, 11, CHESS_JUNQI);
+    EXPECT_EQ(screen.movesDone, 1);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"move", "win"}));
+    EXPECT_TRUE(marked(0, 5));
+    EXPECT_TRUE(marked(0, 6));
+    expectDrawn(0, 5, -1);
+    expectDrawn(0, 6, 10);
+    expectDrawn(3, 11, 1);
+
+    step(20);
+    EXPECT_EQ(screen.movesDone, 1) << "it ends once";
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(marked(0, 6));
+}
+
+TEST_F(MoveEndTest, TheNextMoveEndsTheRunningOne) {
+    put(0, 1, {2, 5, 2});
+    put(4, 1, {1, 0, 2});
+    put(4, 10, {1, 0, 2});
+    put(4, 9, {2, 3, 2});
+    screen.updateChessBorad();
+    screen.setUserAction({0, 1}, {4, 1}, CHESS_ACTION_OWN_STANDS, {2, 5, 2},
+                         {{1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    step(2);
+    screen.setUserAction({4, 10}, {4, 9}, CHESS_ACTION_OTHER_STANDS, {1, 0, 2}, {{4, 9}});
+    EXPECT_EQ(screen.movesDone, 1);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"move", "win", "move"}));
+    expectDrawn(0, 1, -1);
+    expectDrawn(4, 1, 5);
+    EXPECT_FALSE(marked(0, 1)) << "the next move's marks replace the first one's";
+    EXPECT_FALSE(marked(4, 1));
+    EXPECT_TRUE(item(4, 10)->background()->isVisible()) << "the mover travels in sight";
+
+    step(20);
+    EXPECT_EQ(screen.movesDone, 2);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"loss"});
+    EXPECT_TRUE(marked(4, 10));
+    EXPECT_TRUE(marked(4, 9));
+    expectDrawn(4, 10, -1);
+    expectDrawn(4, 9, 0);
+    expectDrawn(4, 1, 5);
+}
+
+TEST_F(MoveEndTest, APieceMovingOnFromWhereItIsArrivingKeepsItsLook) {
+    put(0, 1, {2, 5, 2});
+    screen.updateChessBorad();
+    screen.setUserAction({0, 1}, {0, 2}, CHESS_ACTION_MOVE, {2, 5, 2}, {{0, 2}});
+    step();
+    screen.setUserAction({0, 2}, {0, 3}, CHESS_ACTION_MOVE, {2, 5, 2}, {{0, 3}});
+    ChessEntity* mover = item(0, 2);
+    ASSERT_TRUE(mover->background()->isVisible());
+    EXPECT_EQ(mover->rank()->getSpriteFrameName(), "chess_item_5.png");
+    step(20);
+    EXPECT_EQ(screen.movesDone, 2);
+    expectDrawn(0, 2, -1);
+    expectDrawn(0, 3, 5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 
 #include "GameInfoSave.h"
@@ -189,6 +190,11 @@ void CGameLogic::reqLeaveTable(bool force) {
     if (ITable* table = getTable()) table->reqLeaveTable(force);
 }
 
+void CGameLogic::leftTable() {
+    ClearInfo();
+    m_chatHistory.clear();
+}
+
 void CGameLogic::hostInGame(bool inGame) {
     if (BaseGamePlat* plat = g_lobby.getGamePlat()) plat->doAction(HostAction::InGame, inGame ? "1" : "0");
 }
@@ -203,7 +209,7 @@ void CGameLogic::onPlayerEnter(bool isPlayer, PlayerInfo player) {
     if (player.UserID == m_nMyUserId) {
         if (m_bChangingTable) {
             if (m_pGameLayer) m_pGameLayer->initGameLayer();
-            ClearInfo();
+            leftTable();
         }
         m_bChangingTable = false;
         if (ITable* table = getTable()) table->reqPubilcTask(0);
@@ -230,6 +236,7 @@ void CGameLogic::onPlayerLeave(int userId) {
         engine::log("------------other leave-----------------");
         return;
     }
+    if (userId == m_nMyUserId) m_chatHistory.clear();
     if (!m_pGameLayer) return;
     if (userId == m_nMyUserId) {
         if (m_pGameLayer->m_bStartPressed) {
@@ -271,7 +278,7 @@ void CGameLogic::onActionResult(int action, int result, std::string) {
     engine::log("%s enter", "onActionResult");
     if (result != 0 || action != kActionLeaveTable) return;
     m_bChangingTable = false;
-    ClearInfo();
+    leftTable();
     if (m_pGameLayer && m_pGameLayer->m_bReplayRequested) {
         m_pGameLayer->m_bReplayRequested = false;
         return;
@@ -293,6 +300,10 @@ void CGameLogic::onPlayerChat(int userId, std::string text) {
         return;
     }
     if (m_pGameLayer && view >= 0) m_pGameLayer->StartShowChat(view, text);
+    // Bounded: a chatty (or hostile) table would otherwise grow it for as long as one sits there.
+    if (m_chatHistory.size() >= kMaxChatLines)
+        m_chatHistory.erase(m_chatHistory.begin(),
+                            m_chatHistory.end() - static_cast<std::ptrdiff_t>(kMaxChatLines - 1));
     m_chatHistory.push_back(nick + ":" + text);
 }
 
@@ -303,6 +314,8 @@ void CGameLogic::onGameStart() {
         m_pGameLayer->setGameState(1, true);
     }
     m_nTableStatus = 1;
+    // The last game's pieces must not stand in for a survivor a move answer leaves out.
+    clearBoard();
     if (m_pGameLayer) {
         m_pGameLayer->setPlayerReady(0, false);
         m_pGameLayer->setPlayerReady(1, false);

@@ -14,6 +14,7 @@ class IGameLayer;
 class ITable;
 
 namespace JunQi {
+class Ans_PlayChess;
 class ChessInfo;
 }
 namespace google {
@@ -33,11 +34,13 @@ class RepeatedPtrField;
 // screen exists.
 //
 // Everything from the server is checked where it enters: a cell outside the
-// board or a piece code outside 1 to 12 is dropped with a log line, and a seat
-// other than 0 or 1 never reaches a per-seat call of the screen. The
-// controller keeps its own copy of the board as the messages leave it (the
-// screen keeps another), so a move answer without its surviving piece leaves
-// the mover as it stood.
+// board or a piece code outside 1 to 12 is dropped with a log line (with the
+// whole move, or the whole echo of the own placement, it would be drawn in),
+// a seat other than 0 or 1 never reaches a per-seat call of the screen, and
+// the counts a returning player's state restores are bounded. The controller
+// keeps its own copy of the board as the messages leave it (the screen keeps
+// another, and a new game empties it), so a move answer without its
+// surviving piece leaves the mover as it stood.
 //
 // Threads: main thread only. m_playerLock guards m_players and is taken only
 // inside the player-list operations, never twice; copies are handed out
@@ -115,9 +118,13 @@ public:
     int m_nMyUserId = 0;
     // 0 before a game, 1 once the table started one, then what 1001 tells.
     int m_nTableStatus = 0;
-    // 0 or 1; any other camp from the server is kept as 1.
+    // As the server tells it: 0 plays red from its own side, any other camp blue
+    // from the other side; a piece is the local player's when its camp equals it.
     int m_nMyCamp = 0;
+    // The chat lines of this table, oldest first: the last kMaxChatLines, kept
+    // until the local player changes or leaves the table.
     std::vector<std::string> m_chatHistory;
+    static constexpr size_t kMaxChatLines = 100;
     int m_nTurnSeat = -1;
     bool m_bChangingTable = false;
     // The bare name of the last replay file written.
@@ -151,7 +158,24 @@ private:
     // Writes the received pieces on the board (at most both sides' pieces).
     void placePieces(const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
                      bool showOtherCodes, const char* what);
+    // A move answer in the local view, as the screen is given it.
+    struct ShownMove {
+        ChessPoint from{0, 0};
+        ChessPoint to{0, 0};
+        std::vector<ChessPoint> path;  // ends with the target
+        ChessAction outcome = CHESS_ACTION_NONE;
+        tagChessItem survivor{0, 0, 0};
+    };
+    // false (logged) when the move cannot be drawn: a cell off the board, or a
+    // surviving own piece without a valid code.
+    bool readMove(const JunQi::Ans_PlayChess& m, ShownMove& out) const;
+    // The echo of the own placement in the local view, or why it is refused.
+    const char* readOwnPlacement(const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
+                                 std::vector<tagChessItem>& cells,
+                                 std::vector<ChessPoint>& points) const;
     void refreshUserId();
+    // The local player left this table: its people and its chat go.
+    void leftTable();
     void setCamp(int camp);
     int ownSeat();
     // A received cell in the local view; false (logged) when it is off the board.

@@ -26,8 +26,37 @@ const int kMoveSeconds = 20;
 const int kMaxPathCells = kBoardWidth * kBoardHeight;
 const int kMaxBoardPieces = 2 * kPiecesPerSide;
 
+// Bounds of the numbers a returning player's state restores; past them a
+// number is the server's fault, and the screen's counting and clock
+// arithmetic would overflow on it.
+// The longest clock the game runs is the 60 s placement clock.
+const int kMaxClockSeconds = 60;
+// The game time display runs to 99:59:59.
+const int kMaxGameSeconds = 99 * 3600 + 59 * 60 + 59;
+// Every time-out uses up a whole move clock.
+const int kMaxTimeOuts = kMaxGameSeconds / kMoveSeconds;
+// Three peace offers are allowed in a game; a higher count says the same.
+const int kMaxPeaceOffers = 3;
+// Far beyond any game, with room left for the screen to count on.
+const int kMaxSteps = 99999;
+
 bool isSeat(int seat) {
     return seat == 0 || seat == 1;
+}
+
+// A seat of the two-seat table; any other drops its message with a log line.
+bool knownSeat(int seat, const char* what) {
+    if (isSeat(seat)) return true;
+    engine::log("%s: seat %d is no seat; dropped", what, seat);
+    return false;
+}
+
+// The value within 0 to high; the nearer bound (logged) when outside.
+int bounded(int value, int high, const char* what) {
+    if (value >= 0 && value <= high) return value;
+    const int kept = value < 0 ? 0 : high;
+    engine::log("reconnect: %s %d is outside 0 to %d; %d taken", what, value, high, kept);
+    return kept;
 }
 
 // 1000, 1001 and 4001 take the full parse, every other message the partial
@@ -83,7 +112,7 @@ void CGameLogic::onGameMessage(int, int gameCmdId, std::string bytes) {
 // Cells, codes and camps.
 
 void CGameLogic::setCamp(int camp) {
-    m_nMyCamp = camp == 0 ? 0 : 1;
+    m_nMyCamp = camp;
     g_lobby.setMyChessColor(ChessCoord::colorOfCamp(m_nMyCamp));
     g_lobby.setOtherChessColor(ChessCoord::otherColorOfCamp(m_nMyCamp));
 }
@@ -155,15 +184,16 @@ void CGameLogic::onGameReconnect(const std::string& bytes) {
     auto m = parsePartial<JunQi::Ans_PlayerInfo>(bytes);
     if (m.userid() != m_nMyUserId) return;
     setCamp(m.camp());
+    const int clock = bounded(m.curcountstime(), kMaxClockSeconds, "clock seconds");
     const int status = m.tablestatus();
     switch (status) {
     case 0:
     case 1:
-        if (m_pGameLayer) m_pGameLayer->setGameState(status, false, m.curcountstime());
+        if (m_pGameLayer) m_pGameLayer->setGameState(status, false, clock);
         return;
     case 2:
         if (m_pGameLayer) {
-            m_pGameLayer->setGameState(1, false, m.curcountstime());
+            m_pGameLayer->setGameState(1, false, clock);
             m_pGameLayer->setPlacementState(true);
         }
         // Both halves unknown: the local pieces follow in the message.
@@ -186,14 +216,39 @@ void CGameLogic::onGameReconnect(const std::string& bytes) {
     placePieces(m.chess(), false, "reconnect");
     if (isSeat(m.curplayer())) {
         m_nTurnSeat = m.curplayer();
-        if (m_pGameLayer) m_pGameLayer->setTimer(SwitchViewSeatId(m_nTurnSeat), m.curcountstime());
+        if (m_pGameLayer) m_pGameLayer->setTimer(SwitchViewSeatId(m_nTurnSeat), clock);
     } else {
         engine::log("reconnect: seat to move %d is no seat; no clock", m.curplayer());
     }
     if (!m_pGameLayer) return;
-    m_pGameLayer->setPeaceTime(m.qiuhenums(), 1);
-    m_pGameLayer->addTimeOutNum(m.timeoutnums(), 1);
-    m_pGameLayer->makeReconnect(m_board, m.gametime(), m.steps());
+    m_pGameLayer->setPeaceTime(bounded(m.qiuhenums(), kMaxPeaceOffers, "peace offers"), 1);
+    m_pGameLayer->addTimeOutNum(bounded(m.timeoutnums(), kMaxTimeOuts, "time-outs"), 1);
+    m_pGameLayer->makeReconnect(m_board, bounded(m.gametime(), kMaxGameSeconds, "game seconds"),
+                                bounded(m.steps(), kMaxSteps, "moves"));
+}
+
+const char* CGameLogic::readOwnPlacement(
+    const google::protobuf::RepeatedPtrField<JunQi::ChessInfo>& pieces,
+    std::vector<tagChessItem>& cells, std::vector<ChessPoint>& points) const {
+    if (pieces.size() != kPiecesPerSide) return "not 25 pieces";
+    bool taken[kBoardWidth][kOwnHalfRows] = {};
+    int left[kChessCodeCount + 1] = {};
+    for (int code = CHESS_JUNQI; code <= kChessCodeCount; ++code)
+        left[code] = ChessLayout::piecesPerSide(code);
+    for (const JunQi::ChessInfo& piece : pieces) {
+        ChessPoint at;
+        tagChessItem cell;
+        if (!localPiece(piece, true, at, cell)) return "a piece off the board or without its code";
+        if (at.y >= kOwnHalfRows || CChessLogic::IsBarback(at.x, at.y))
+            return "a piece outside the own half's free cells";
+        if (taken[at.x][at.y]) return "two pieces on one cell";
+        taken[at.x][at.y] = true;
+        if (--left[cell.code] < 0) return "not the full set of pieces";
+        cell.color = static_cast<unsigned char>(ChessCoord::colorOfCamp(m_nMyCamp));
+        cells.push_back(cell);
+        points.push_back(at);
+    }
+    return nullptr;
 }
 
 void CGameLogic::onGameEndPlacement(const std::string& bytes) {
@@ -202,23 +257,17 @@ void CGameLogic::onGameEndPlacement(const std::string& bytes) {
         if (m_pGameLayer) m_pGameLayer->placementFinish(GAME_TIPS_OTHER_PLACED);
         return;
     }
-    clearBoard();
-    fillUnknownOpponent();
+    // The own placement comes back as the placement rules left it: all 25 pieces, one on
+    // each free cell of the own half. Anything else would draw pieces no side can have.
     std::vector<tagChessItem> cells;
     std::vector<ChessPoint> points;
-    for (const JunQi::ChessInfo& piece : m.chessinfos()) {
-        if (static_cast<int>(cells.size()) == kPiecesPerSide) {
-            engine::log("placement: more than %d pieces; the rest dropped", kPiecesPerSide);
-            break;
-        }
-        ChessPoint at;
-        tagChessItem cell;
-        if (!localPiece(piece, true, at, cell)) continue;
-        cell.color = static_cast<unsigned char>(ChessCoord::colorOfCamp(m_nMyCamp));
-        m_board[at.x][at.y] = cell;
-        cells.push_back(cell);
-        points.push_back(at);
+    if (const char* fault = readOwnPlacement(m.chessinfos(), cells, points)) {
+        engine::log("own placement: %s; dropped", fault);
+        return;
     }
+    clearBoard();
+    fillUnknownOpponent();
+    for (size_t i = 0; i < cells.size(); ++i) m_board[points[i].x][points[i].y] = cells[i];
     if (!m_pGameLayer) return;
     m_pGameLayer->setPlacement(cells, points);
     m_pGameLayer->placementFinish(GAME_TIPS_PLACEMENT_ACCEPTED);
@@ -239,59 +288,72 @@ void CGameLogic::onPlayingStart(const std::string& bytes) {
     if (m_pGameLayer) m_pGameLayer->setTimer(SwitchViewSeatId(m_nTurnSeat), kMoveSeconds);
 }
 
-void CGameLogic::onGameAction(const std::string& bytes) {
-    auto m = parsePartial<JunQi::Ans_PlayChess>(bytes);
+bool CGameLogic::readMove(const JunQi::Ans_PlayChess& m, ShownMove& out) const {
     const int result = m.result();
-    ChessPoint from{0, 0};
-    ChessPoint to{0, 0};
-    if (result != 0 && (!localCell(m.srcx(), m.srcy(), "move start", from) ||
-                        !localCell(m.disx(), m.disy(), "move target", to)))
-        return;
+    if (result != 0 && (!localCell(m.srcx(), m.srcy(), "move start", out.from) ||
+                        !localCell(m.disx(), m.disy(), "move target", out.to)))
+        return false;
 
-    if (result == 0 && m.nextseatid() != ownSeat() && m_pGameLayer)
-        m_pGameLayer->addTimeOutNum(1, 0);
-
-    std::vector<ChessPoint> path;
     for (const JunQi::PathInfo& p : m.path()) {
         if (p.x() == 0 && p.y() == 0) continue;
-        if (static_cast<int>(path.size()) == kMaxPathCells) {
+        if (static_cast<int>(out.path.size()) == kMaxPathCells) {
             engine::log("move: path longer than the board; the rest dropped");
             break;
         }
         ChessPoint cell;
-        if (localCell(p.x(), p.y(), "path", cell)) path.push_back(cell);
+        if (localCell(p.x(), p.y(), "path", cell)) out.path.push_back(cell);
     }
-    path.push_back(to);
+    out.path.push_back(out.to);
 
     const int ownColor = ChessCoord::colorOfCamp(m_nMyCamp);
-    tagChessItem survivor = m_board[from.x][from.y];
-    bool survivorIsOwn = survivor.color == ownColor;
+    out.survivor = m_board[out.from.x][out.from.y];
+    bool survivorIsOwn = out.survivor.color == ownColor;
+    bool ownCodeBad = false;
     if (m.has_backchess()) {
         const JunQi::ChessInfo& back = m.backchess();
         survivorIsOwn = back.camp() == m_nMyCamp;
         unsigned char code = CHESS_NONE;
-        if (survivorIsOwn && !ChessCoord::codeFromWire(back.chessid(), code))
-            engine::log("move: surviving piece's code %d is out of range; shown without it",
-                        back.chessid());
-        survivor = cellOf(back.camp() == 0 ? CHESS_COLOR_RED : CHESS_COLOR_BLUE, code, CELL_FACE_UP);
+        ownCodeBad = survivorIsOwn && !ChessCoord::codeFromWire(back.chessid(), code);
+        out.survivor =
+            cellOf(back.camp() == 0 ? CHESS_COLOR_RED : CHESS_COLOR_BLUE, code, CELL_FACE_UP);
     } else if (result != 0) {
         engine::log("move: no surviving piece; the mover stays as it was");
     }
 
-    ChessAction outcome;
     if (result == 0 || result == 1) {
-        outcome = static_cast<ChessAction>(result);
+        out.outcome = static_cast<ChessAction>(result);
     } else if (result == 2 || result == 3) {
-        outcome = survivorIsOwn ? CHESS_ACTION_OWN_STANDS : CHESS_ACTION_OTHER_STANDS;
+        out.outcome = survivorIsOwn ? CHESS_ACTION_OWN_STANDS : CHESS_ACTION_OTHER_STANDS;
     } else {
-        outcome = CHESS_ACTION_BOTH_REMOVED;
-        survivor = cellOf(0, 0, 0);
+        out.outcome = CHESS_ACTION_BOTH_REMOVED;
+        out.survivor = cellOf(0, 0, 0);
     }
+    // An own piece always carries its code; only a move leaving the survivor on the board
+    // would draw one without it.
+    const bool survivorDrawn =
+        out.outcome != CHESS_ACTION_NONE && out.outcome != CHESS_ACTION_BOTH_REMOVED;
+    if (ownCodeBad && survivorDrawn) {
+        engine::log("move: surviving own piece's code %d is out of range; dropped",
+                    m.backchess().chessid());
+        return false;
+    }
+    return true;
+}
+
+void CGameLogic::onGameAction(const std::string& bytes) {
+    auto m = parsePartial<JunQi::Ans_PlayChess>(bytes);
+    const int result = m.result();
+    if (result == 0 && m.nextseatid() != ownSeat() && m_pGameLayer)
+        m_pGameLayer->addTimeOutNum(1, 0);
+    // A move that cannot be drawn is dropped and the board stays as it was; the turn passes
+    // all the same, so the player to move is not left without the turn and its clock.
+    ShownMove move;
+    const bool drawable = readMove(m, move);
     engine::log("====== the result is %d====", result);
 
-    if (outcome != CHESS_ACTION_NONE) {
-        m_board[from.x][from.y] = cellOf(0, 0, 0);
-        m_board[to.x][to.y] = survivor;
+    if (drawable && move.outcome != CHESS_ACTION_NONE) {
+        m_board[move.from.x][move.from.y] = cellOf(0, 0, 0);
+        m_board[move.to.x][move.to.y] = move.survivor;
     }
     if (isSeat(m.nextseatid())) {
         m_nTurnSeat = m.nextseatid();
@@ -299,7 +361,8 @@ void CGameLogic::onGameAction(const std::string& bytes) {
     } else {
         engine::log("move: next seat %d is no seat; no clock", m.nextseatid());
     }
-    if (m_pGameLayer) m_pGameLayer->setUserAction(from, to, outcome, survivor, path);
+    if (drawable && m_pGameLayer)
+        m_pGameLayer->setUserAction(move.from, move.to, move.outcome, move.survivor, move.path);
 }
 
 void CGameLogic::onShowJunqi(const std::string& bytes) {
@@ -317,7 +380,7 @@ void CGameLogic::onShowJunqi(const std::string& bytes) {
 
 void CGameLogic::onPeaceAndLoss(const std::string& bytes) {
     auto m = parsePartial<JunQi::FinishGame>(bytes);
-    if (!isSeat(m.seatid()) || !m_pGameLayer) return;
+    if (!knownSeat(m.seatid(), "peace or surrender") || !m_pGameLayer) return;
     if (m.seatid() == ownSeat()) {
         if (m.type() == 1 && m.iscanfinish() == 1)
             m_pGameLayer->canNotPeaceOrLoss(1, 1);
@@ -330,7 +393,7 @@ void CGameLogic::onPeaceAndLoss(const std::string& bytes) {
 
 void CGameLogic::onConfirmPeace(const std::string& bytes) {
     auto m = parsePartial<JunQi::ConfirmFinish>(bytes);
-    if (isSeat(m.seatid()) && m.seatid() == ownSeat() && m_pGameLayer)
+    if (knownSeat(m.seatid(), "peace answer") && m.seatid() == ownSeat() && m_pGameLayer)
         m_pGameLayer->confirmPeace();
 }
 

@@ -13,6 +13,7 @@
 #include "Director.h"
 #include "GameSoundEff.h"
 #include "Log.h"
+#include "Sprite.h"
 #include "Touch.h"
 
 namespace {
@@ -87,6 +88,13 @@ ChessEntity* ChessBorad::getChessByMark(int x, int y) const {
 }
 
 void ChessBorad::updateChessEntity() {
+    // Stopping the items' actions stops a running move's steps too; its end effects still
+    // run, once the items are drawn, so the refresh does not wipe the marks the move leaves.
+    const bool interrupted = m_bMoving;
+    if (interrupted) {
+        m_bMoving = false;
+        m_moveQueue.clear();
+    }
     for (int x = 0; x < kBoardWidth; ++x) {
         for (int y = 0; y < kBoardHeight; ++y) {
             ChessEntity* item = m_items[itemIndex(x, y)];
@@ -97,6 +105,7 @@ void ChessBorad::updateChessEntity() {
             item->setMyPoint(ChessPoint{static_cast<unsigned char>(x), static_cast<unsigned char>(y)});
         }
     }
+    if (interrupted) endMove();
 }
 
 void ChessBorad::initChess(int type, tagChessItem board[kBoardWidth][kBoardHeight]) {
@@ -180,14 +189,36 @@ void ChessBorad::showItemArrowDirection(ChessPoint a, ChessPoint b) {
     setSelectChess(a.x, a.y, state);
 }
 
+tagChessItem ChessBorad::shownAt(ChessPoint cell) const {
+    const ChessEntity* item = m_bMoving && cell == m_moveTarget ? m_movingItem
+                                                                : getChessByMark(cell.x, cell.y);
+    if (!item || !item->background()->isVisible()) return tagChessItem{0, 0, 0};
+    return item->shownValue();
+}
+
 void ChessBorad::actionMove(ChessPoint from, ChessPoint to, const std::vector<ChessPoint>& path,
                             int outcome) {
+    if (m_bMoving) {
+        // The running move ends first. Its done callback may redraw the board from one that
+        // already holds this move, emptying the start cell: the mover keeps the look it has
+        // now while it travels.
+        const tagChessItem mover = shownAt(from);
+        const ChessPoint start = m_moveStart;
+        const ChessPoint target = m_moveTarget;
+        finishMove();
+        // Its marks go, as they would have before this move had it ended in time.
+        setSelectChess(start.x, start.y, CHESS_STATE_NORMAL);
+        setSelectChess(target.x, target.y, CHESS_STATE_NORMAL);
+        ChessEntity* item = getChessByMark(from.x, from.y);
+        if (item && shownAt(from) != mover) item->setValue(mover);
+    }
     m_moveStart = from;
     m_moveTarget = to;
     m_moveOutcome = outcome;
     m_movingItem = getChessByMark(from.x, from.y);
     m_moveQueue.assign(path.rbegin(), path.rend());
     if (!path.empty()) showItemArrowDirection(from, path.front());
+    m_bMoving = true;
     scheMoveChess();
 }
 
@@ -202,7 +233,22 @@ void ChessBorad::scheMoveChess() {
             engine::CallFunc::create(this, static_cast<engine::SEL_CallFunc>(&ChessBorad::scheMoveChess))));
         return;
     }
+    m_bMoving = false;
     m_moveQueue.clear();
+    endMove();
+}
+
+void ChessBorad::finishMove() {
+    m_bMoving = false;
+    m_moveQueue.clear();
+    if (m_movingItem) {
+        m_movingItem->stopAllActions();
+        m_movingItem->setPosition(getChessPos(m_moveTarget.x, m_moveTarget.y));
+    }
+    endMove();
+}
+
+void ChessBorad::endMove() {
     if (m_pTarget && m_moveDone) (m_pTarget->*m_moveDone)();
     setSelectChess(m_moveStart.x, m_moveStart.y, CHESS_STATE_LAST_MOVE);
     setSelectChess(m_moveTarget.x, m_moveTarget.y, CHESS_STATE_LAST_MOVE);
@@ -248,8 +294,6 @@ ChessPoint ChessBorad::SwitchTouchPos(const engine::Point& p) const {
         y = static_cast<int>(12 - (h - p.y - a.y + 20.888889f + 10) / (b.y - a.y) * 5);
     if (x < 0) x = 0;
     if (y < 0) y = 0;
-    // The top edge of the upper half would give row 12, past the board.
-    if (y >= kBoardHeight) y = kBoardHeight - 1;
     engine::log("(cbXPos, cbYPos) = (%d, %d)", x, y);
     return ChessPoint{static_cast<unsigned char>(x), static_cast<unsigned char>(y)};
 }

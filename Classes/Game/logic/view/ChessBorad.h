@@ -9,7 +9,9 @@
 
 class ChessEntity;
 
-// The hit callback: (the board, the touched cell; (255, 255) outside it).
+// The hit callback: (the board, the touched cell; (255, 255) outside it, and
+// row 12 on the top edge of the upper half, which the screen takes as off the
+// board too).
 using SEL_ChessHit = void (engine::Ref::*)(engine::Node* board, ChessPoint* cell);
 
 // The board view: 60 piece items on a layer, one per cell (item x * 12 + y),
@@ -36,7 +38,8 @@ public:
     engine::Point getChessPos(int x, int y) const;
     ChessEntity* getChessByMark(int x, int y) const;
     // Every item shows its cell of the shown board, stops its actions, moves
-    // to its cell's position and becomes visible.
+    // to its cell's position and becomes visible. A move still animating
+    // ends with it: its end effects run after the items are drawn.
     void updateChessEntity();
     // Fills the shown board with a layout (0 to 3; any other changes nothing)
     // and copies it out. The items are not refreshed.
@@ -53,11 +56,13 @@ public:
     void setPointChess(const std::vector<int>& cells);
     // Type 0 animates the swap of two items (0.2 s), then refreshes the board.
     void actionSwapPos(ChessPoint a, ChessPoint b, int type);
-    // path: the cells after from, up to and including to (at least one).
+    // path: the cells after from, up to and including to (at least one). A
+    // move still animating ends first, with its end effects.
     void actionMove(ChessPoint from, ChessPoint to, const std::vector<ChessPoint>& path,
                     int outcome);
     void showItemArrowDirection(ChessPoint a, ChessPoint b);
     // The cell under a point in the engine's coordinates; (255, 255) outside.
+    // The top 3 px of the upper half give row 12.
     ChessPoint SwitchTouchPos(const engine::Point& p) const;
 
     const tagChessItem (*shownBoard() const)[kBoardHeight] { return m_board; }
@@ -68,6 +73,15 @@ public:
 private:
     ChessBorad() = default;
     void scheMoveChess();
+    // Ends the running move at once, its item on the target, then runs its
+    // end effects.
+    void finishMove();
+    // A move's end: the done callback, the last-move marks of its start and
+    // target, and for an encounter its sound and animation.
+    void endMove();
+    // What the player sees on a cell now: an arriving mover counts for its
+    // target.
+    tagChessItem shownAt(ChessPoint cell) const;
     void onSwapArrived();
 
     engine::Size m_visibleSize;
@@ -85,4 +99,6 @@ private:
     ChessPoint m_moveTarget = kNoChessPoint;
     int m_moveOutcome = 0;
     ChessEntity* m_movingItem = nullptr;
+    // From actionMove until the move's end effects begin.
+    bool m_bMoving = false;
 };

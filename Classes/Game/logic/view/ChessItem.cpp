@@ -87,8 +87,8 @@ void ChessItem::setState(int state) {
         setScale(kEnlarged);
         m_light->setVisible(true);
         m_light->stopAllActions();
-        m_light->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::FadeIn::create(kLightFade), engine::FadeOut::create(kLightFade))));
+        m_light->runAction(engine::Sequence::create(engine::FadeIn::create(kLightFade),
+                                                    engine::FadeOut::create(kLightFade)));
         return;
     case CHESS_STATE_REACHABLE:
         m_marker->setVisible(true);

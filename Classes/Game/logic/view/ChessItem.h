@@ -24,7 +24,7 @@ public:
     // one whose values are out of range, shows nothing. Hides the frame and
     // the marker.
     void setValue(tagChessItem value);
-    // 0 plain, 1 selected (frame, blinking light, enlarged), 2 reachable
+    // 0 plain, 1 selected (frame, the light fading in and out once, enlarged), 2 reachable
     // marker, 3 last move (frame, enlarged), 4 to 11 the arrows.
     void setState(int state);
 
