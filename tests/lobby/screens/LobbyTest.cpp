@@ -57,7 +57,9 @@ TEST_F(LobbyTest, TheLoginLandsOnTheLobbyAndAGameReturnsToIt) {
             TestFrame::answer(200, enterTableBody(kGameId, req.secenid(), 4, 9))};
     });
     g_lobby.setTableConfig({room(1, 0, -1)});
-    ASSERT_TRUE(tap("m_btnQuckStart"));
+    // Checked before any frame: the table's answer may arrive on the very next
+    // one and take the overlay with the lobby.
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnQuckStart"));
     EXPECT_NE(lobby->getLoading(), nullptr) << "the overlay waits for the table";
     ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GameLayer*>(runningScreen()) &&
                                        !engine::Director::getInstance().hasPendingSceneChange(); }));
