@@ -83,7 +83,7 @@ struct PopupKind {
 };
 
 const PopupKind kPopups[] = {
-    {kTagSetting, true, 517, 3.0f},     {kTagPlacement, true, 0, 0},
+    {kTagSetting, true, 517, 3.0f},     {kTagPlacement, false, 0, 0},
     {kTagReplay, false, 0, 0},          {kTagContinueLogin, true, 682, 2.0f},
     {kTagRank, true, 729, 2.0f},        {kTagShop, true, 859, 2.0f},
     {kTagSelfInfo, true, 895, 2.0f},    {kTagMail, true, 996, 2.0f},
@@ -617,6 +617,11 @@ void Lobby::onClickBuyCoins() {
 void Lobby::onKeyBack() {
     engine::Node* replay = getChildByTag(kTagReplay);
     if (replay && replay->isVisible()) return;
+    // Off the pop-up stack, so that unsaved exchanges are asked about first.
+    if (auto* editor = dynamic_cast<SetPlacement*>(getChildByTag(kTagPlacement))) {
+        editor->onKeyBack();
+        return;
+    }
     if (m_nLobbyType != LOBBY_TYPE_PICK) {
         setLobbyType(LOBBY_TYPE_PICK);
         return;
