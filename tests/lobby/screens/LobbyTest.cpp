@@ -3,6 +3,7 @@
 
 #include "GameInfoSave.h"
 #include "GameLayer.h"
+#include "HeadNumber.h"
 #include "ImageView.h"
 #include "LobbyFixture.h"
 #include "ManagerBodies.h"
@@ -74,12 +75,21 @@ TEST_F(LobbyTest, TheLoginLandsOnTheLobbyAndAGameReturnsToIt) {
     EXPECT_EQ(text("m_labYXD"), "777") << "the new lobby hears the manager";
 }
 
+// One rule for every head number, stored here or sent by a server: above 19
+// the remainder of division by 2, and 0 only for a negative or unreadable one.
 TEST_F(LobbyTest, TheHeadShowsStoredNumbersWithinTheBuiltInPictures) {
     const struct {
         int stored;
         int shown;
-    } cases[] = {{0, 0}, {7, 7}, {19, 19}, {20, 0}, {21, 1}, {-3, 0}, {-2147483647 - 1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Lobby::headPictureIndex(c.stored), c.shown) << c.stored;
+    } cases[] = {{0, 0},   {7, 7},  {19, 19}, {20, 0},          {21, 1},
+                 {25, 1},  {-3, 0}, {-2, 0},  {2147483647, 1}, {-2147483647 - 1, 0}};
+    for (const auto& c : cases) EXPECT_EQ(shownHeadIndex(c.stored), c.shown) << c.stored;
+    const struct {
+        const char* sent;
+        int shown;
+    } sent[] = {{"3", 3}, {"25", 1}, {"22", 0}, {"7.png", 7}, {"x", 0}, {"", 0}, {"-5", 0},
+                {"99999999999", 1}};
+    for (const auto& c : sent) EXPECT_EQ(shownHeadIndex(std::string(c.sent)), c.shown) << c.sent;
 
     const std::string uiPicture = headPicture();
     int uid = sdk()->getGameManager()->getUserId();
