@@ -17,6 +17,7 @@
 #include "GameSoundEff.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
+#include "HeadNumber.h"
 #include "HostActions.h"
 #include "ImageView.h"
 #include "ITable.h"
@@ -446,7 +447,7 @@ void GameLayer::showPlayerCard(int viewSeat, const std::string& name, int head) 
     engine::ImageView* picture = m_pSptHeadImg[viewSeat];
     if (!picture) return;
     picture->setVisible(true);
-    head = GameSearch::shownHeadIndex(head);
+    head = shownHeadIndex(head);
     if (head != kLayoutHead)
         picture->loadTexture(frameName("head_%d.png", head), engine::TextureResType::PLIST);
 }

@@ -10,6 +10,7 @@
 #include "GameLayer.h"
 #include "GameSoundEff.h"
 #include "GlobalValue.h"
+#include "HeadNumber.h"
 #include "HostActions.h"
 #include "ImageView.h"
 #include "LangUtil.h"
@@ -32,7 +33,6 @@ const float kSpinDegrees = -180;
 // ordinary one (source alpha).
 const engine::BlendFunc kVSBlend{1, 772};
 const engine::BlendFunc kPlainBlend{1, 770};
-const int kLastHead = 19;
 // The head the layout shows already.
 const int kLayoutHead = 1;
 
@@ -131,11 +131,6 @@ void GameSearch::initTableInfo(int room, std::string) {
     char name[32];
     std::snprintf(name, sizeof name, "game_scene_%d.png", room);
     m_sptScene->loadTexture(name, engine::TextureResType::PLIST);
-}
-
-int GameSearch::shownHeadIndex(int index) {
-    if (index < 0 || index > kLastHead) index %= 2;
-    return index < 0 ? 0 : index;
 }
 
 int GameSearch::winRate(int win, int loss) {

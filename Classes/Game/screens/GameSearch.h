@@ -47,9 +47,6 @@ public:
     void setBtnEnable(engine::Button* button, bool enabled);
     void playAnimition();
 
-    // A head number as shown: one outside 0 to 19 becomes its remainder of
-    // division by 2, and a negative result 0.
-    static int shownHeadIndex(int index);
     // Win x 100 / (Win + Loss), 0 without finished games.
     static int winRate(int win, int loss);
 

@@ -4,8 +4,8 @@
 
 #include "GameInfoSave.h"
 #include "GameSDK.h"
-#include "GameSearch.h"
 #include "GlobalValue.h"
+#include "HeadNumber.h"
 #include "IGameManager.h"
 #include "ImageView.h"
 #include "ScreenKit.h"
@@ -54,7 +54,7 @@ void UserDetail::setPlayerInfo(PlayerInfo player, int viewSeat) {
     setShown(widget("m_labDes0"), own);
     setShown(widget("m_labDes1"), !own);
     setWidgetText(widget("m_labNickName"), name);
-    head = GameSearch::shownHeadIndex(head);
+    head = shownHeadIndex(head);
     if (head != kLayoutHead) {
         if (auto* picture = widgetAs<engine::ImageView>("m_sptHead"))
             picture->loadTexture("head_" + std::to_string(head) + ".png",

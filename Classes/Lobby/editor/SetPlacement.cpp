@@ -23,7 +23,8 @@ const char* const kLayoutFile = "Hall/LobbyLayer/SetPlacement.ExportJson";
 const int kListPriority = -152;
 const int kWidgetPriority = -151;
 const int kViewPriority = -150;
-const int kDialogZ = 260;
+// The question's tag and z order.
+const int kDialogTag = 260;
 const int kPieceZ = 151;
 const float kPieceScale = 1.2f;
 const int kPieceColour = 1;
@@ -172,6 +173,9 @@ void SetPlacement::selectPlacmentItem(PlacementItem* row, int position) {
     }
     m_nShowRow = position;
     m_pNewRow = row;
+    // Every question carries the action of what asked it: a leave question
+    // dismissed unanswered must not turn this pick into a leave.
+    m_nPendingAction = kShowPlacement;
     checkChange();
 }
 
@@ -185,11 +189,11 @@ void SetPlacement::checkChange() {
     dialog->setMessage(g_pLangUtil ? g_pLangUtil->getStr("STR_SETPLACEMENT_CHANGE_TEPS") : "");
     dialog->setTarget(this, engine::callfuncNSelector(&SetPlacement::sureSave),
                       engine::callfuncNSelector(&SetPlacement::cancelSave));
-    addChild(dialog, kDialogZ);
+    addChild(dialog, kDialogTag, kDialogTag);
 }
 
 void SetPlacement::checkChangeBack() {
-    if (m_nPendingAction == 1)
+    if (m_nPendingAction == kLeave)
         removeFromParentAndCleanup(true);
     else
         onClickPlacement();
@@ -371,6 +375,16 @@ void SetPlacement::onSetNormalPlacement(engine::Ref*, engine::TouchEventType typ
 void SetPlacement::onBack(engine::Ref*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::ENDED) return;
     playClickSound();
-    m_nPendingAction = 1;
+    leave();
+}
+
+void SetPlacement::onKeyBack() {
+    // The question already asked waits for its answer.
+    if (getChildByTag(kDialogTag)) return;
+    leave();
+}
+
+void SetPlacement::leave() {
+    m_nPendingAction = kLeave;
     checkChange();
 }

@@ -20,7 +20,9 @@ class ListView;
 // exchanges two picked pieces under the placement rules, saves the result to
 // its slot and marks a placement as the default. It shares the game screen's
 // placement store (PlacementStore). Leaving or picking another row with
-// unsaved changes asks first (a common dialog at z 260).
+// unsaved changes asks first (a common dialog at z 260). The lobby's back key
+// leaves as the close button does (onKeyBack), so it asks too; the editor is
+// therefore not on the lobby's pop-up stack, which would drop it unasked.
 //
 // Threads: main thread only.
 class SetPlacement : public BaseView {
@@ -43,6 +45,9 @@ public:
     void onSavePlacement(engine::Ref* sender, engine::TouchEventType type);
     void onSetNormalPlacement(engine::Ref* sender, engine::TouchEventType type);
     void onBack(engine::Ref* sender, engine::TouchEventType type);
+    // The back key, from the lobby: as the close button, without its sound;
+    // nothing while a question waits for its answer.
+    void onKeyBack();
 
     // What tests read.
     const std::vector<PlacementModel>& getPlacements() const { return m_placements; }
@@ -62,6 +67,8 @@ protected:
     void addPlacementItem();
     void checkChange();
     void checkChangeBack();
+    // Pending action: leave, after the question about unsaved changes.
+    void leave();
     void sureSave(engine::Node* dialog);
     void cancelSave(engine::Node* dialog);
     void onClickPlacement();
@@ -84,7 +91,8 @@ private:
     bool m_bSelectFirst = true;
     bool m_bChanged = false;
     int m_nShowRow = 0;
-    int m_nPendingAction = 0;
+    enum PendingAction { kShowPlacement = 0, kLeave = 1 };
+    int m_nPendingAction = kShowPlacement;
     // Rows of the list (which keeps them alive).
     PlacementItem* m_pCurrentRow = nullptr;
     PlacementItem* m_pNewRow = nullptr;

@@ -5,6 +5,7 @@
 #include "ChangeHeadItem.h"
 #include "GameInfoSave.h"
 #include "HeadImage.h"
+#include "HeadNumber.h"
 #include "IGameManager.h"
 #include "PopupList.h"
 #include "ScreenKit.h"
@@ -29,10 +30,10 @@ bool ChangeHead::init() {
     bindButton("m_btnOK", &ChangeHead::onClickOK);
     bindButton("m_btnCancel", &ChangeHead::onClickCancel);
     bindButton("m_btnClose", &ChangeHead::onClickCancel);
-    m_nHeadCount = kHeadImageCount;
+    m_nHeadCount = kBuiltInHeads;
     IGameManager* manager = gameManager();
     int stored = manager ? GameInfoSave::instance()->getHeadIndex(manager->getUserId()) : 0;
-    m_nSelectIndex = HeadImage::storedIndex(stored);
+    m_nSelectIndex = shownHeadIndex(stored);
     buildGrid();
     return true;
 }

@@ -17,16 +17,6 @@ void HeadImage::show(int index) {
         m_pImage->loadTexture(m_layoutFile, m_layoutType);
 }
 
-int HeadImage::storedIndex(int index) {
-    if (index > kHeadImageCount - 1) return index % 2;
-    return index < 0 ? 0 : index;
-}
-
-int HeadImage::serverIndex(const std::string& picUrl) {
-    int index = string2int(picUrl);
-    return index >= 0 && index < kHeadImageCount ? index : 0;
-}
-
 std::string HeadImage::frameName(int index) {
     return "head_" + int2string(index) + ".png";
 }

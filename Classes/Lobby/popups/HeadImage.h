@@ -8,12 +8,10 @@ namespace engine {
 class ImageView;
 }
 
-constexpr int kHeadImageCount = 20;
-
 // A head image of the lobby's pop-ups: one of the built-in pictures
 // "head_0.png" to "head_19.png" of the sprite sheets, or, for index 0, the
 // picture its layout gave it (a reused row that showed another head gets
-// that back).
+// that back). The index shown is shownHeadIndex's (HeadNumber.h).
 //
 // Threads: main thread only.
 class HeadImage {
@@ -24,12 +22,6 @@ public:
     void show(int index);
     engine::ImageView* getImage() const { return m_pImage; }
 
-    // A head index kept in the settings store: above 19 it becomes its
-    // remainder modulo 2, below 0 it becomes 0.
-    static int storedIndex(int index);
-    // The head number at the start of a picture address a server sent (0
-    // when it does not begin with a number); a number outside 0..19 is 0.
-    static int serverIndex(const std::string& picUrl);
     // "head_%d.png".
     static std::string frameName(int index);
 

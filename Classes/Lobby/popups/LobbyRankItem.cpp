@@ -3,6 +3,7 @@
 #include "GameInfoSave.h"
 #include "GameSDK.h"
 #include "GlobalValue.h"
+#include "HeadNumber.h"
 #include "ImageView.h"
 #include "NumberLabel.h"
 #include "ScreenKit.h"
@@ -61,13 +62,13 @@ void LobbyRankItem::setRankList(const RankMsg& entry, int tab) {
     setShown(m_pSptEqul, entry.Up == 0);
 
     std::string name = entry.NickName;
-    int head = HeadImage::serverIndex(entry.PicUrl);
+    int head = shownHeadIndex(entry.PicUrl);
     IGameManager* manager = gameManager();
     int ownId = manager ? manager->getUserId() : 0;
     if (manager && entry.UserID == ownId) {
         // The own row shows what this device stored, not the ranking's copy.
         name = GameInfoSave::instance()->getNickName(ownId);
-        head = HeadImage::storedIndex(GameInfoSave::instance()->getHeadIndex(ownId));
+        head = shownHeadIndex(GameInfoSave::instance()->getHeadIndex(ownId));
     }
     setLabel(m_pLabNickName, splitHeadString(name.c_str(), kNameWidth, ".."));
     m_head.show(head);

@@ -1,5 +1,6 @@
 #include "RankItemJRZX.h"
 
+#include "HeadNumber.h"
 #include "ImageView.h"
 #include "NumberLabel.h"
 #include "ScreenKit.h"
@@ -49,5 +50,5 @@ void RankItemJRZX::showHalf(Half& half, const std::string& name, int coins,
                 engine::Point(at.x + half.coins->getContentSize().width, at.y));
         }
     }
-    half.head.show(HeadImage::serverIndex(picUrl));
+    half.head.show(shownHeadIndex(picUrl));
 }

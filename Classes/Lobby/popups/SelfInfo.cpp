@@ -7,6 +7,7 @@
 #include "GameConfig.h"
 #include "GameInfoSave.h"
 #include "GlobalValue.h"
+#include "HeadNumber.h"
 #include "HostActions.h"
 #include "IGameManager.h"
 #include "ImageView.h"
@@ -80,7 +81,7 @@ void SelfInfo::updateUserInfo() {
     setLabel(m_pLabPoints, user.gameInfo.Points);
     GameInfoSave* save = GameInfoSave::instance();
     setLabel(m_pLabNickname, splitHeadString(save->getNickName(userId).c_str(), kNameWidth, ".."));
-    m_head.show(HeadImage::storedIndex(save->getHeadIndex(userId)));
+    m_head.show(shownHeadIndex(save->getHeadIndex(userId)));
 }
 
 void SelfInfo::onModifyInfoError(void* data) {

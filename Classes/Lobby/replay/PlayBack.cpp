@@ -24,6 +24,14 @@ const int kLastColumn = 4;
 const int kLastRow = 11;
 const int kLastCode = 12;
 
+// What the replay writer's atomic write names its file until the rename.
+const char* const kTemporarySuffix = ".tmp";
+
+bool isTemporary(const std::string& path) {
+    const size_t n = std::char_traits<char>::length(kTemporarySuffix);
+    return path.size() > n && path.compare(path.size() - n, n, kTemporarySuffix) == 0;
+}
+
 bool onBoard(int x, int y) {
     return x >= 0 && x <= kLastColumn && y >= 0 && y <= kLastRow;
 }
@@ -193,6 +201,13 @@ bool PlayBack::readRecord(const std::string& bytes, const std::string& path, Pla
 void PlayBack::initData() {
     const std::vector<std::string> files = CFile::getInstance()->getFiles(folder());
     for (const std::string& path : files) {
+        if (isTemporary(path)) {
+            // Left by a write that never reached its rename: writes run on
+            // this thread, so none is under way now and the file is stale.
+            engine::log("replay %s removed: an unfinished write", path.c_str());
+            std::remove(path.c_str());
+            continue;
+        }
         if (!m_records.empty() && m_loadedSet.count(path)) continue;
         std::string bytes, reason;
         PlayBackModel record;

@@ -23,7 +23,9 @@ class Value;
 // object, a move's cells on the board and its step within 0 to kMaxStep, and
 // a starting board of exactly 60 piece codes 0 to 12. A file that fails is
 // skipped with one log line "replay <path> skipped: <reason>" and tried
-// again on the next pass; it never stops the others.
+// again on the next pass; it never stops the others. A file named as the
+// writer's temporary file ("<name>.tmp") is no replay: a write killed before
+// its rename leaves it, and the pass that finds it removes it.
 //
 // Threads: main thread only.
 class PlayBack {
@@ -41,7 +43,8 @@ public:
     PlayBack(const PlayBack&) = delete;
     PlayBack& operator=(const PlayBack&) = delete;
 
-    // Loads every file of the replay folder not loaded yet, in listing order.
+    // Loads every file of the replay folder not loaded yet, in listing order,
+    // and removes the temporary files of unfinished writes.
     void initData();
     // Forgets the record with that path and deletes its file; with an empty
     // name forgets every record and deletes every file of the folder.

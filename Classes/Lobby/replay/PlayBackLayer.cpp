@@ -66,6 +66,22 @@ void setNumber(engine::NumberLabel* label, const std::string& value) {
     if (label) label->setStringValue(value);
 }
 
+const int kBlue = 1;
+const int kRed = 2;
+
+// The recording player's colour. The writer only ever gives 1 or 2; any
+// other camp a file holds is read as red, the side the board is drawn from
+// for anything but blue, so the notices follow the board.
+int ownColour(const PlayBackModel& record) {
+    return record.camp == kBlue ? kBlue : kRed;
+}
+
+// The side named by the loss text of a result: half of it, rounded up, in a
+// width where no result of a file can overflow.
+int lossCamp(int result) {
+    return static_cast<int>((static_cast<long long>(result) + 1) / 2);
+}
+
 }  // namespace
 
 PlayBackLayer::PlayBackLayer() : m_pStore(PlayBack::getInstance()) {}
@@ -269,9 +285,9 @@ void PlayBackLayer::initData() {
         for (int i = 0; i < PlayBack::kBoardFields; ++i) {
             if (codes[i] == 0) continue;
             ChessModel model;
-            model.color = i < 30 ? 1 : 2;
+            model.color = i < 30 ? kBlue : kRed;
             model.id = codes[i];
-            if (m_record.camp == 1) {
+            if (ownColour(m_record) == kBlue) {
                 model.row = i / 5;
                 model.col = 4 - i % 5;
             } else {
@@ -541,7 +557,7 @@ void PlayBackLayer::showAlert(int type) {
         std::vector<std::string> fields;
         StringUtil::split(m_pCurrAction->result, "|", fields);
         const bool ownSide =
-            !fields.empty() && m_record.camp == (string2int(fields[0]) == 0 ? 2 : 1);
+            !fields.empty() && ownColour(m_record) == (string2int(fields[0]) == 0 ? kRed : kBlue);
         if (ownSide && type == kTimeOuts && fields.size() >= 3) {
             setNumber(m_altCurrTimeOut, fields[1]);
             setNumber(m_altTotalTimeOut, fields[2]);
@@ -572,7 +588,7 @@ void PlayBackLayer::gameEnd() {
         result = numberedText("STR_PLAYBACK_WIN_CAMP_%d", w);
     else
         result = numberedText("STR_PLAYBACK_WIN_CAMP_%d", w) +
-                 numberedText("STR_PLAYBACK_LOSS_CAMP_%d", (w + 1) / 2) +
+                 numberedText("STR_PLAYBACK_LOSS_CAMP_%d", lossCamp(w)) +
                  numberedText("STR_GAME_END_REASON_%d", v);
     if (m_pLabResult) m_pLabResult->setText(result);
     showPicture(0);
@@ -591,10 +607,21 @@ void PlayBackLayer::updateChessBoard() {
         engine::log("error steps is beyond");
         return;
     }
+    // Already there (the slider tells of the touch's end at the point where
+    // it began): neither a rebuild nor a resumed stepping.
+    if (target == m_nStep) {
+        m_nJumpStep = 0;
+        return;
+    }
     unscheduleAllSelectors();
     stopAllActions();
     if (m_pMoving && m_pMoving->getButton()) m_pMoving->getButton()->stopAllActions();
-    if (m_pGameTips) m_pGameTips->stopAllActions();
+    // A notice belongs to the moment left behind; stopping its fade alone
+    // would leave it on screen for good.
+    if (m_pGameTips) {
+        m_pGameTips->stopAllActions();
+        m_pGameTips->setVisible(false);
+    }
     m_bJumping = true;
     initData();
     while (m_nStep < target) {

@@ -18,6 +18,7 @@
 #include "GameSoundEff.h"
 #include "GameStrings.h"
 #include "GlobalValue.h"
+#include "HeadNumber.h"
 #include "HostActions.h"
 #include "ImageView.h"
 #include "LangUtil.h"
@@ -45,7 +46,6 @@ const char* const kLayoutFile = "Hall/LobbyLayer/Lobby.ExportJson";
 constexpr int kFirstRoom = 1;
 constexpr int kLastRoom = 10;
 constexpr int kNoUpperLimit = -1;
-constexpr int kHeadPictures = 20;
 constexpr float kCardHeight = 160;
 constexpr int kRoomListZ = 102;
 constexpr int kRoomListTag = 202;
@@ -83,7 +83,7 @@ struct PopupKind {
 };
 
 const PopupKind kPopups[] = {
-    {kTagSetting, true, 517, 3.0f},     {kTagPlacement, true, 0, 0},
+    {kTagSetting, true, 517, 3.0f},     {kTagPlacement, false, 0, 0},
     {kTagReplay, false, 0, 0},          {kTagContinueLogin, true, 682, 2.0f},
     {kTagRank, true, 729, 2.0f},        {kTagShop, true, 859, 2.0f},
     {kTagSelfInfo, true, 895, 2.0f},    {kTagMail, true, 996, 2.0f},
@@ -345,11 +345,6 @@ void Lobby::onItemCallback(engine::Ref*) {
 
 // The top bar.
 
-int Lobby::headPictureIndex(int stored) {
-    if (stored < 0) return 0;
-    return stored >= kHeadPictures ? stored % 2 : stored;
-}
-
 void Lobby::updateUserInfo() {
     IGameManager* m = gameManager();
     if (!m) return;
@@ -359,7 +354,7 @@ void Lobby::updateUserInfo() {
     if (m_labNickName)
         m_labNickName->setText(splitHeadString(save->getNickName(userId).c_str(), 6, ".."));
     if (m_labYXD) m_labYXD->setText(nonNegative(user.gameInfo.Coin));
-    int head = headPictureIndex(save->getHeadIndex(userId));
+    int head = shownHeadIndex(save->getHeadIndex(userId));
     if (head != 0 && m_sptHead)
         m_sptHead->loadTexture("head_" + int2string(head) + ".png", engine::TextureResType::PLIST);
     if (m_labDHQ) m_labDHQ->setText(nonNegative(m->getFares()));
@@ -617,6 +612,11 @@ void Lobby::onClickBuyCoins() {
 void Lobby::onKeyBack() {
     engine::Node* replay = getChildByTag(kTagReplay);
     if (replay && replay->isVisible()) return;
+    // Off the pop-up stack, so that unsaved exchanges are asked about first.
+    if (auto* editor = dynamic_cast<SetPlacement*>(getChildByTag(kTagPlacement))) {
+        editor->onKeyBack();
+        return;
+    }
     if (m_nLobbyType != LOBBY_TYPE_PICK) {
         setLobbyType(LOBBY_TYPE_PICK);
         return;

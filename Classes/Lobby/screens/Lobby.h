@@ -70,10 +70,6 @@ public:
     // Tests: the hint is due again, as at the start of the process.
     static void resetLayoutTipsForTest();
 
-    // The stored head number as the lobby shows it: a number from outside
-    // below 0 is the UI's own picture (0), one above 19 its remainder
-    // modulo 2.
-    static int headPictureIndex(int stored);
     // The shown total of the players online: the counts of the rooms 1 to 10
     // that the local configuration lists, summed without overflow.
     static int64_t onlineTotal(const ScenePlayerNum& counts, const std::vector<TableConfig>& rooms);

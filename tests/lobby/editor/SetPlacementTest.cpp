@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "Button.h"
 #include "Chess.h"
+#include "ClientScreens.h"
 #include "CommonDlg.h"
 #include "GameInfoSave.h"
 #include "GameLayer.h"
@@ -71,6 +72,12 @@ protected:
         engine::Button* button = row->getButton();
         InputSimulator::touchAt(button->getParent()->convertToWorldSpace(button->getPosition()));
         step();
+    }
+    // Slot 1 shown with two front-row pieces exchanged, unsaved.
+    void exchangeInSlotOne() {
+        pickRow(1);
+        touchPiece(1, 5);
+        touchPiece(2, 5);
     }
     int codeAt(int col, int row) const { return editor()->getCell(col, row).id; }
     size_t noticeCount() { return actions(4).size(); }
@@ -204,9 +211,7 @@ TEST_F(SetPlacementTest, PickingAnotherRowAfterAChangeAsksFirst) {
 
 TEST_F(SetPlacementTest, LeavingAsksAboutChangesThenCloses) {
     open();
-    pickRow(1);
-    touchPiece(1, 5);
-    touchPiece(2, 5);
+    exchangeInSlotOne();
     ASSERT_TRUE(InputSimulator::touchWidget("m_btnOnBack"));
     step();
     ASSERT_NE(editor(), nullptr);
@@ -220,6 +225,28 @@ TEST_F(SetPlacementTest, LeavingAsksAboutChangesThenCloses) {
     ASSERT_TRUE(InputSimulator::touchWidget("m_btnOnBack"));
     step();
     EXPECT_EQ(editor(), nullptr) << "nothing changed: it closes at once";
+}
+
+// A question dismissed by a touch outside it answers nothing, and the leave
+// it was about is not carried over to the next question.
+TEST_F(SetPlacementTest, ALeaveQuestionDismissedUnansweredLeavesNoLeaveBehind) {
+    open();
+    exchangeInSlotOne();
+    ASSERT_TRUE(InputSimulator::touchWidget("m_btnOnBack"));
+    step();
+    ASSERT_NE(dialog(), nullptr);
+    InputSimulator::touchAt(engine::Point(5, 5));  // outside the question's box
+    step();
+    ASSERT_EQ(dialog(), nullptr);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->isChanged()) << "nothing was answered";
+
+    pickRow(0);
+    ASSERT_NE(dialog(), nullptr) << "the change is still unsaved";
+    ASSERT_TRUE(InputSimulator::touchWidget("m_btnCancel"));
+    step();
+    ASSERT_NE(editor(), nullptr) << "picking a row shows the row";
+    EXPECT_EQ(editor()->getCurrent().index, 0);
 }
 
 TEST_F(SetPlacementTest, TheDefaultIsMarkedAndTheGameScreenAppliesIt) {
@@ -254,6 +281,50 @@ TEST_F(SetPlacementTest, TheDefaultIsMarkedAndTheGameScreenAppliesIt) {
     auto* game = dynamic_cast<GameLayer*>(runningScreen());
     game->setGameState(1, false);
     for (int n = 0; n < 30; ++n) EXPECT_EQ(game->getBoard()[n / 6][n % 6].code, edited[n]) << n;
+}
+
+// The editor opened from the client's own lobby, whose back key it shares.
+class SetPlacementInLobbyTest : public SetPlacementTest {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        installClientScreens();
+        launchToLobby();
+    }
+    // Past the back key's debounce.
+    void back() {
+        advanceMillis(500);
+        InputSimulator::pressBack();
+        step();
+    }
+    SetPlacement* openFromTheLobby() {
+        EXPECT_TRUE(InputSimulator::touchWidget("m_btnBuZheng"));
+        step();
+        return editor();
+    }
+};
+
+TEST_F(SetPlacementInLobbyTest, TheBackKeyAsksAboutUnsavedExchangesAsTheCloseButtonDoes) {
+    ASSERT_NE(openFromTheLobby(), nullptr);
+    exchangeInSlotOne();
+    ASSERT_TRUE(editor()->isChanged());
+    back();
+    ASSERT_NE(editor(), nullptr) << "the change is not dropped with the editor";
+    CommonDlg* asked = dialog();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->getMessage(), g_pLangUtil->getStr("STR_SETPLACEMENT_CHANGE_TEPS"));
+    back();
+    EXPECT_EQ(dialog(), asked) << "asked once";
+    EXPECT_EQ(runningScreen()->getChildByTag(260), nullptr) << "and not about quitting";
+    ASSERT_TRUE(InputSimulator::touchWidget("m_btnOK"));
+    step();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_NE(stored(PlacementStore::chessKey(1)), systemText()) << "saved first";
+
+    ASSERT_NE(openFromTheLobby(), nullptr);
+    back();
+    EXPECT_EQ(editor(), nullptr) << "nothing changed: it closes at once";
+    EXPECT_EQ(runningScreen()->getChildByTag(260), nullptr);
 }
 
 TEST_F(SetPlacementTest, AStoreThatDoesNotReadBackIsNotOverwritten) {

@@ -142,8 +142,8 @@ TEST_F(LobbyMailTest, DeletingAMailReloadsTheRowsFromTheNewList) {
 TEST_F(LobbyMailTest, AnEmptyListShowsTheTipAndNoRows) {
     serveMailbox({});
     launchToLobby();
-    ASSERT_TRUE(stepUntil([&] { return m_server.count(kMailContent) >= 1; }));
-    stepSeconds(0.2f);
+    // The empty list itself, not a guess at when it has come.
+    ASSERT_TRUE(stepUntil([&] { return seen.count(202) >= 1; }));
     LobbyMail* mail = openMail();
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(shown(mail, "m_labTips"));

@@ -142,11 +142,11 @@ TEST_F(LobbyRankTest, OpensOnTheCoinRankingWithMedalsPlacesAndOwnPlace) {
         EXPECT_EQ(shown(item, "m_sptEqul"), kCoins[i].up == 0);
     }
     EXPECT_EQ(number(row(rank, 3), "m_sptRankNum"), "4");
-    // Heads: a number of the address in 0..19 is a built-in head; anything
-    // else keeps the layout's picture.
+    // Heads: the number at the start of the address, above 19 its remainder
+    // of division by 2; an address without a number keeps the layout's picture.
     EXPECT_EQ(picture(row(rank, 0), "m_sptHead"), "head_3.png");
     EXPECT_EQ(picture(row(rank, 1), "m_sptHead"), kLayoutHead);
-    EXPECT_EQ(picture(row(rank, 2), "m_sptHead"), kLayoutHead);
+    EXPECT_EQ(picture(row(rank, 2), "m_sptHead"), "head_1.png");
     EXPECT_EQ(picture(row(rank, 3), "m_sptHead"), "head_19.png");
 
     EXPECT_TRUE(shown(rank, "m_labTopYXD"));
@@ -209,7 +209,7 @@ TEST_F(LobbyRankTest, TodaysStarsShowNamesCoinsAndHeads) {
         EXPECT_FLOAT_EQ(icon->getPosition().y, digits->getPosition().y);
     }
     EXPECT_EQ(picture(card, "m_sptHeadCZ"), "head_7.png");
-    EXPECT_EQ(picture(card, "m_sptHeadYQ"), kLayoutHead);  // 25 is no built-in head
+    EXPECT_EQ(picture(card, "m_sptHeadYQ"), "head_1.png");  // 25 as its remainder
 
     // Only the own place's labels follow the tab.
     EXPECT_EQ(text(rank, "m_labMyRank"), "12");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "AppFixture.h"
 #include "Button.h"
 #include "CFile.h"
@@ -265,6 +267,62 @@ TEST_F(PlayBackLayerTest, PauseStepsAndJumps) {
     ASSERT_TRUE(stepFor([&] { return viewer->getStep() == 1; }, 3));
 }
 
+// Whichever way the player jumps, the notice on screen belongs to the moment
+// left behind and goes with it.
+TEST_F(PlayBackLayerTest, AJumpEndsTheNoticeOnScreen) {
+    const std::string name = sample();
+    const struct {
+        const char* way;
+        std::function<void(PlayBackLayer*)> jump;
+        int step;
+    } jumps[] = {
+        {"next", [](PlayBackLayer*) { engine::InputSimulator::touchWidget("m_pBtnNext"); }, 3},
+        {"previous", [](PlayBackLayer*) { engine::InputSimulator::touchWidget("m_pBtnUp"); }, 1},
+        {"slider",
+         [this](PlayBackLayer* v) { widget<engine::Slider>(v, "m_pSlider")->setPercent(50); }, 6},
+    };
+    PlayBackLayer* viewer = open();
+    for (const auto& j : jumps) {
+        SCOPED_TRACE(j.way);
+        viewer->playAuto(name);
+        ASSERT_TRUE(stepFor([&] { return viewer->getCurrentAction()->action == 2; }));
+        auto* tips = widget<engine::Widget>(viewer, "m_pGameTips");
+        ASSERT_TRUE(tips->isVisible());
+        j.jump(viewer);
+        EXPECT_EQ(viewer->getStep(), j.step);
+        EXPECT_FALSE(tips->isVisible());
+        EXPECT_TRUE(viewer->isPlaying());
+    }
+}
+
+// A tap on the slider tells it where the finger went down and where it came
+// up, the same place: the board is rebuilt once. A jump to the step shown
+// does nothing at all, also while paused.
+TEST_F(PlayBackLayerTest, AJumpToTheStepShownDoesNothing) {
+    const std::string name = sample();
+    PlayBackLayer* viewer = open();
+    viewer->playAuto(name);
+    auto* slider = widget<engine::Slider>(viewer, "m_pSlider");
+    const engine::Point half = slider->convertToWorldSpace(
+        engine::Point(slider->getContentSize().width / 2, slider->getContentSize().height / 2));
+    engine::InputSimulator::touchBegan(half);
+    expectSampleAfter(viewer, 6);
+    // Marks what the jump built, so that a rebuild shows.
+    const int kMark = 4711;
+    viewer->getChessAt(4, 6)->setTag(kMark);
+    engine::InputSimulator::touchEnded(half);
+    expectSampleAfter(viewer, 6);
+    EXPECT_EQ(viewer->getChessAt(4, 6)->getTag(), kMark) << "not built again";
+
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_pBtnPause"));
+    slider->setPercent(50);
+    EXPECT_EQ(viewer->getChessAt(4, 6)->getTag(), kMark);
+    EXPECT_FALSE(viewer->isPlaying()) << "still paused";
+    slider->setPercent(60);
+    EXPECT_EQ(viewer->getStep(), 7);
+    EXPECT_TRUE(viewer->isPlaying()) << "a jump elsewhere resumes";
+}
+
 TEST_F(PlayBackLayerTest, ANoticeForTheOtherSideShowsNoPanelAndSteppingGoesOn) {
     const std::string name = record("2014-12-05 20:31:07", replay_testing::sampleBoard(),
                                     {{0, 1, "1", 0, 1, 0, 5},
@@ -279,6 +337,49 @@ TEST_F(PlayBackLayerTest, ANoticeForTheOtherSideShowsNoPanelAndSteppingGoesOn) {
     ASSERT_TRUE(stepFor([&] { return viewer->isEnded(); }, 4));
     EXPECT_EQ(viewer->getStep(), 2);
     EXPECT_EQ(resultText(viewer), "You lost: ");
+}
+
+// Numbers of a file are used only within what they mean: a result at the end
+// of the int range still gives its texts, and a camp that is neither colour
+// is read as the red player's, as the board is drawn.
+TEST_F(PlayBackLayerTest, NumbersOfTheFileStayWithinTheirMeaning) {
+    struct Case {
+        const char* what;
+        int result;
+        int camp;
+        const char* endText;
+    };
+    const Case cases[] = {
+        {"the largest result", INT_MAX, 2, " lost the flag."},
+        {"the smallest result", INT_MIN, 2, " lost the flag."},
+        {"no camp", 1, 0, "You won: your opponent lost the flag."},
+        {"camp 7", 1, 7, "You won: your opponent lost the flag."},
+        {"a negative camp", 1, -1, "You won: your opponent lost the flag."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayBack::destroyInstance();
+        CFile::getInstance()->deleteResFile(CFile::getInstance()->getFiles(PlayBack::folder()), "");
+        std::string document = ReplayWriter::document(
+            replay_testing::redReplay("2014-12-05 20:31:07", c.result, replay_testing::sampleBoard(),
+                                      replay_testing::sampleActions()),
+            0, 15, "numbers.json");
+        const std::string camp = "\"camp\":2";
+        ASSERT_NE(document.find(camp), std::string::npos);
+        document.replace(document.find(camp), camp.size(), "\"camp\":" + std::to_string(c.camp));
+        ASSERT_TRUE(CFile::getInstance()->saveFile("numbers.json", document,
+                                                   g_pGameConfig->getGameID()));
+        PlayBackLayer* viewer = open();
+        viewer->playAuto("numbers.json");
+        ASSERT_EQ(viewer->getRecord().camp, c.camp) << "the record keeps what the file says";
+        expectSampleAfter(viewer, 0);
+        ASSERT_TRUE(stepFor([&] { return viewer->getCurrentAction()->action == 2; }));
+        EXPECT_TRUE(widget<engine::Widget>(viewer, "m_pGameTips")->isVisible())
+            << "the red player's time-out notice";
+        ASSERT_TRUE(stepFor([&] { return viewer->isEnded(); }));
+        EXPECT_EQ(resultText(viewer), c.endText);
+        viewer->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(PlayBackLayerTest, RowsPlayAndDeleteTheirRecords) {

@@ -187,6 +187,35 @@ TEST_F(PlayBackTest, DamagedFilesAreSkippedWithALogLineOnEveryPass) {
     EXPECT_EQ(store().loaded().size(), 2u);
 }
 
+// A write killed before its rename leaves its temporary file: a whole
+// document under a name that is no replay's. It is never listed, and the
+// store removes it when it reads the folder (no write runs meanwhile: both
+// are the main thread's).
+TEST_F(PlayBackTest, TemporaryFilesOfAnInterruptedWriteAreRemovedNotListed) {
+    const std::string name = write("2014-12-05 20:31:07", replay_testing::sampleActions());
+    const std::string whole = ReplayWriter::document(
+        replay_testing::redReplay("2014-12-06 10:00:00", 1, replay_testing::sampleBoard(),
+                                  replay_testing::sampleActions()),
+        0, 15, "201412061000000_1234.json");
+    put("201412061000000_1234.json.tmp", whole);
+    put(name + ".tmp", whole.substr(0, 20));
+    put("notes.tmp.json", whole);  // a name that only holds the suffix is a file like any other
+
+    store().initData();
+    ASSERT_EQ(store().records().size(), 2u);
+    for (const PlayBackModel& r : store().records()) EXPECT_EQ(r.path.find(".json.tmp"), std::string::npos);
+    EXPECT_NE(record(name), nullptr);
+    EXPECT_NE(record("notes.tmp.json"), nullptr);
+    EXPECT_FALSE(exists("201412061000000_1234.json.tmp"));
+    EXPECT_FALSE(exists(name + ".tmp"));
+    EXPECT_TRUE(exists(name));
+
+    // The next game's file, once written, is read as any other.
+    write("2014-12-06 10:00:00", replay_testing::sampleActions());
+    store().initData();
+    EXPECT_EQ(store().records().size(), 3u);
+}
+
 TEST_F(PlayBackTest, MembersOfAnotherKindCountAsMissing) {
     const std::string board = replay_testing::boardText(replay_testing::sampleBoard());
     put("kinds.json",

@@ -156,12 +156,15 @@ TEST_F(ContinueLoginTest, ClaimingAsksTheServerAndTheFirstCloseShowsTheHint) {
     ASSERT_NE(open(), nullptr);
     size_t asked = m_server.count(kGetKeepLoginCmd);
     ASSERT_TRUE(tap("m_sptGetReword"));
-    ASSERT_TRUE(stepUntil([&] { return m_server.count(kGetKeepLoginCmd) == asked + 1; }));
+    // The claim closes the pop-up at once; the hint lasts 6 s of frames, which
+    // a wait for the server on a loaded machine could outlast, so the hint is
+    // seen before that wait.
     EXPECT_FALSE(shown("m_sptSignUpMask"));
     EXPECT_EQ(popup(), nullptr) << "the first close ever for this user";
     EXPECT_TRUE(shown("m_pLayoutTips"));
     stepSeconds(6.1f);
     EXPECT_FALSE(shown("m_pLayoutTips")) << "5 s, then a fade of 1 s";
+    ASSERT_TRUE(stepUntil([&] { return m_server.count(kGetKeepLoginCmd) == asked + 1; }));
 
     // Later the pop-up stays after a claim, showing the next day as reached.
     keep(1, 3, 5);

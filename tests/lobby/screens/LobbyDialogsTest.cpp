@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,31 @@ TEST_F(LobbyDialogsTest, TheBackKeyAsksBeforeQuittingOnce) {
     press(kDialogTag, "m_btnOK");
     EXPECT_EQ(actions(6), std::vector<std::string>{"1"}) << "the program ends";
     EXPECT_EQ(dialog(kDialogTag), nullptr);
+}
+
+// Both dialogs of tag 260 pop in from the backdrop of their layout (its
+// widget 1047), which covers the screen behind the box.
+TEST_F(LobbyDialogsTest, TheLobbysDialogsPopInFromTheirBackdrop) {
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } cases[] = {
+        {"quit", [this] { back(); }},
+        {"too many coins", [this] { tooManyCoins(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        c.open();
+        CommonDlg* d = dialog(kDialogTag);
+        ASSERT_NE(d, nullptr);
+        engine::Widget* backdrop = engine::Widget::seekByTag(d, 1047);
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_FLOAT_EQ(backdrop->getScale(), 3.0f);
+        EXPECT_GT(d->getNumberOfRunningActions(), 0u) << "the bounce";
+        EXPECT_GE(backdrop->getContentSize().width * 3, 576);
+        EXPECT_GE(backdrop->getContentSize().height * 3, 960);
+        d->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(LobbyDialogsTest, TooManyCoinsOffersTheRichestRoomThatFits) {

@@ -3,6 +3,7 @@
 
 #include "GameInfoSave.h"
 #include "GameLayer.h"
+#include "HeadNumber.h"
 #include "ImageView.h"
 #include "LobbyFixture.h"
 #include "ManagerBodies.h"
@@ -57,7 +58,9 @@ TEST_F(LobbyTest, TheLoginLandsOnTheLobbyAndAGameReturnsToIt) {
             TestFrame::answer(200, enterTableBody(kGameId, req.secenid(), 4, 9))};
     });
     g_lobby.setTableConfig({room(1, 0, -1)});
-    ASSERT_TRUE(tap("m_btnQuckStart"));
+    // Checked before any frame: the table's answer may arrive on the very next
+    // one and take the overlay with the lobby.
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnQuckStart"));
     EXPECT_NE(lobby->getLoading(), nullptr) << "the overlay waits for the table";
     ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GameLayer*>(runningScreen()) &&
                                        !engine::Director::getInstance().hasPendingSceneChange(); }));
@@ -72,12 +75,21 @@ TEST_F(LobbyTest, TheLoginLandsOnTheLobbyAndAGameReturnsToIt) {
     EXPECT_EQ(text("m_labYXD"), "777") << "the new lobby hears the manager";
 }
 
+// One rule for every head number, stored here or sent by a server: above 19
+// the remainder of division by 2, and 0 only for a negative or unreadable one.
 TEST_F(LobbyTest, TheHeadShowsStoredNumbersWithinTheBuiltInPictures) {
     const struct {
         int stored;
         int shown;
-    } cases[] = {{0, 0}, {7, 7}, {19, 19}, {20, 0}, {21, 1}, {-3, 0}, {-2147483647 - 1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Lobby::headPictureIndex(c.stored), c.shown) << c.stored;
+    } cases[] = {{0, 0},   {7, 7},  {19, 19}, {20, 0},          {21, 1},
+                 {25, 1},  {-3, 0}, {-2, 0},  {2147483647, 1}, {-2147483647 - 1, 0}};
+    for (const auto& c : cases) EXPECT_EQ(shownHeadIndex(c.stored), c.shown) << c.stored;
+    const struct {
+        const char* sent;
+        int shown;
+    } sent[] = {{"3", 3}, {"25", 1}, {"22", 0}, {"7.png", 7}, {"x", 0}, {"", 0}, {"-5", 0},
+                {"99999999999", 1}};
+    for (const auto& c : sent) EXPECT_EQ(shownHeadIndex(std::string(c.sent)), c.shown) << c.sent;
 
     const std::string uiPicture = headPicture();
     int uid = sdk()->getGameManager()->getUserId();
