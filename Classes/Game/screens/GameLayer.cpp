@@ -269,7 +269,8 @@ void GameLayer::onGameEvent(int arg, int eventId, void* data) {
 // The game state machine.
 
 void GameLayer::setGameState(int state, bool animate, int seconds) {
-    if (m_pChessBorad) m_pChessBorad->clearChessState();
+    // A piece picked in one state is never the source of a tap in the next.
+    deselect();
     // However the placement phase ends, its automatic submit goes with it.
     unschedule(engine::scheduleSelector(&GameLayer::placementTimeEnd));
     if (state < 1) {

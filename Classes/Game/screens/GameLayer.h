@@ -226,6 +226,7 @@ protected:
     void onBoardHit(engine::Node* board, ChessPoint* cell);
     void openChessSetting(unsigned char x, unsigned char y);
     void selectSource(unsigned char x, unsigned char y);
+    // No piece picked: the flag down, both cells none, the marks cleared.
     void deselect();
 
     // Peace, tips, menu, details, chat and result helpers (GameLayerPanels.cpp).
@@ -266,8 +267,9 @@ protected:
     tagChessItem m_board[kBoardWidth][kBoardHeight] = {};
     CChessLogic m_logic;
     std::map<int, int> m_remaining;
-    unsigned char m_srcX = 255, m_srcY = 255;
-    unsigned char m_dstX = 255, m_dstY = 255;
+    static constexpr unsigned char kNoCell = 255;
+    unsigned char m_srcX = kNoCell, m_srcY = kNoCell;
+    unsigned char m_dstX = kNoCell, m_dstY = kNoCell;
     bool m_bSelected = false;
     int m_nGameState = 0;
     bool m_bPlacementLocked = true;

@@ -57,6 +57,7 @@ void GameLayer::onBoardHit(engine::Node* board, ChessPoint* cell) {
 
 void GameLayer::deselect() {
     m_bSelected = false;
+    m_srcX = m_srcY = m_dstX = m_dstY = kNoCell;
     if (m_pChessBorad) m_pChessBorad->clearChessState();
 }
 
