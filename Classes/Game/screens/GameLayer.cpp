@@ -321,6 +321,15 @@ void GameLayer::setGameState(int state, bool animate, int seconds) {
     m_nGameState = state;
 }
 
+void GameLayer::closeGame() {
+    deselect();
+    unschedule(engine::scheduleSelector(&GameLayer::placementTimeEnd));
+    m_bPlacementLocked = true;
+    removeChildByTag(kTagChessSetting);
+    setTimer(kClockOff, 0);
+    removeChildByTag(kTagPeaceAndLoss, true);
+}
+
 bool GameLayer::isPlacementTimerPending() const {
     return isScheduled(engine::scheduleSelector(&GameLayer::placementTimeEnd));
 }

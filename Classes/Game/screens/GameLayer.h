@@ -218,6 +218,11 @@ protected:
     // (GameLayerPanels.cpp).
     void setResultPanelReady(int viewSeat, bool ready);
 
+    // The result ends the game at once: no automatic submit, no placement
+    // input, no clock alerts, no peace or surrender dialog, no picked piece
+    // (GameLayer.cpp).
+    void closeGame();
+
     // Waiting, rooms and coins (GameLayer.cpp).
     void findWidgets();
     void showPlayerCard(int viewSeat, const std::string& name, int head);

@@ -273,7 +273,7 @@ void GameLayer::showResult(const tagChessItem board[kBoardWidth][kBoardHeight], 
         m_pChessBorad->updateChessEntity();
     }
     m_nGameState = 0;
-    deselect();
+    closeGame();
     removeChildByTag(kTagChat, true);
     removeChildByTag(kTagResult, true);
     GameResult* result = GameResult::create();

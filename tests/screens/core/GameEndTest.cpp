@@ -1,4 +1,6 @@
-// What a game leaves behind when its state changes or its result arrives.
+// What a game leaves behind when its state changes or its result arrives: a
+// picked piece, the automatic submit, the clock's alerts, an open peace
+// dialog.
 #include <gtest/gtest.h>
 
 #include "GameResult.h"
@@ -44,6 +46,14 @@ protected:
         stepSeconds(5.5f);
         ASSERT_EQ(screen()->getGameState(), 0);
     }
+    // The opponent offers peace.
+    void offerPeace() {
+        JunQi::FinishGame offer;
+        offer.set_seatid(1 - m_mySeat);
+        offer.set_type(0);
+        push(3003, offer);
+        ASSERT_TRUE(stepUntil([&] { return screen()->getChildByTag(GameLayer::kTagPeaceAndLoss) != nullptr; }));
+    }
 };
 
 TEST_F(GameEndTest, APieceTappedInThePlacementIsNoSourceInPlay) {
@@ -75,6 +85,46 @@ TEST_F(GameEndTest, APieceTappedInOneGameIsNoSourceInTheNextPlacement) {
     EXPECT_EQ(cell(0, 1), second);
     EXPECT_TRUE(screen()->isSelected());
     EXPECT_EQ(screen()->getSource(), (ChessPoint{0, 1}));
+}
+
+// The result ends the game at once, whenever it comes: nothing of it goes to
+// the server afterwards and its clock stops alerting.
+TEST_F(GameEndTest, AfterTheResultNothingOfTheGameGoesOutAndTheClockIsSilent) {
+    enum Phase { kPlacement, kPlayWithOffer };
+    struct Case {
+        const char* what;
+        Phase phase;
+    };
+    const Case cases[] = {
+        {"4 s before the automatic submit, in the last-seconds alerts", kPlacement},
+        {"in the own turn with the opponent's peace offer open", kPlayWithOffer},
+    };
+    enterTable();
+    for (const Case& c : cases) {
+        startGame();
+        if (c.phase == kPlacement) {
+            stepSeconds(55.0f);
+            ASSERT_TRUE(screen()->isPlacementTimerPending()) << c.what;
+        } else {
+            beginPlay(m_mySeat);
+            offerPeace();
+        }
+        const size_t placements = sent(2002).size();
+        const size_t answers = sent(3004).size();
+        endGame();
+        EXPECT_EQ(screen()->getChildByTag(GameLayer::kTagPeaceAndLoss), nullptr) << c.what;
+        EXPECT_TRUE(screen()->isPlacementLocked()) << c.what;
+        EXPECT_FALSE(screen()->isPlacementTimerPending()) << c.what;
+        const size_t alerts = actions(3).size();
+        stepSeconds(25.0f);  // past every clock of the game
+        EXPECT_EQ(sent(2002).size(), placements) << c.what;
+        EXPECT_EQ(sent(3004).size(), answers) << c.what;
+        EXPECT_EQ(actions(3).size(), alerts) << "no clock alert after the result: " << c.what;
+        ASSERT_EQ(screen()->getGameState(), 0);
+        ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnClose"));
+        step();
+        ASSERT_EQ(result(), nullptr);
+    }
 }
 
 }  // namespace
