@@ -277,6 +277,8 @@ void GameLayer::showResult(const tagChessItem board[kBoardWidth][kBoardHeight], 
     removeChildByTag(kTagChat, true);
     removeChildByTag(kTagResult, true);
     GameResult* result = GameResult::create();
+    // The sequence below hides it only when it first runs, a frame later.
+    result->setVisible(false);
     addChild(result, kTagResult, kTagResult);
     result->regGameLayer(this);
     result->setResultInfo(isWin, reason, coins, names);
