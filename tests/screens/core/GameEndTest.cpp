@@ -1,9 +1,11 @@
 // What a game leaves behind when its state changes or its result arrives: a
 // picked piece, the automatic submit, the clock's alerts, an open peace
-// dialog.
+// dialog, and the waiting panel's start button for the next game.
 #include <gtest/gtest.h>
 
+#include "Button.h"
 #include "GameResult.h"
+#include "GameSearch.h"
 #include "GameScreenFixture.h"
 
 namespace screens_testing {
@@ -125,6 +127,25 @@ TEST_F(GameEndTest, AfterTheResultNothingOfTheGameGoesOutAndTheClockIsSilent) {
         step();
         ASSERT_EQ(result(), nullptr);
     }
+}
+
+TEST_F(GameEndTest, TheStartButtonIsUsableAgainWhenTheWaitingPanelComesBack) {
+    enterTable();
+    startGame();
+    beginPlay(m_mySeat);
+    finishResultFlow();
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnClose"));
+    step();
+    GameSearch* panel = screen()->getSearch();
+    ASSERT_TRUE(panel->isVisible());
+    auto* start = dynamic_cast<engine::Button*>(panel->widget("m_btnStart"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isTouchEnabled());
+    EXPECT_TRUE(start->isBright());
+    const size_t readies = m_server.count(208);
+    ASSERT_TRUE(engine::InputSimulator::touchWidget("m_btnStart"));
+    step();
+    EXPECT_TRUE(stepUntil([&] { return m_server.count(208) > readies; })) << "seated: ready";
 }
 
 }  // namespace
