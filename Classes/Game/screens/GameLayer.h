@@ -69,6 +69,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onKeyBack() override;
+    void keyBackClicked() override;
     void onGameEvent(int arg, int eventId, void* data) override;
 
     // --- What the game controller calls (IGameLayer) ---

@@ -199,6 +199,14 @@ void GameLayer::showControl(bool open) {
     runAction(engine::MoveTo::create(kSlideSeconds, engine::Point(targetX, 0)));
 }
 
+void GameLayer::keyBackClicked() {
+    const bool menuOpen = getChildByTag(kTagControl) != nullptr;
+    BaseLayer::keyBackClicked();
+    // The back key closes the menu as a pop-up, which only removes it; the
+    // screen slides back as on the menu's own close.
+    if (menuOpen && !getChildByTag(kTagControl)) showControl(false);
+}
+
 void GameLayer::onGameSetting(engine::Ref*, engine::TouchEventType type) {
     if (!touchEnded(type)) return;
     playClickSound();
