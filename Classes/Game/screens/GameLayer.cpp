@@ -1,6 +1,7 @@
 #include "GameLayer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -367,16 +368,23 @@ void GameLayer::resetTotalSteps() {
     setNumber(m_pAtlTotalSteps, "0");
 }
 
+int GameLayer::addCapped(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 void GameLayer::addTimeOutNum(int n, int mode) {
-    m_nTimeOuts = mode == 1 ? n : m_nTimeOuts + n;
+    m_nTimeOuts = mode == 1 ? n : addCapped(m_nTimeOuts, n);
 }
 
 void GameLayer::makeReconnect(const tagChessItem board[kBoardWidth][kBoardHeight], int seconds,
                               int steps) {
     std::copy(&board[0][0], &board[0][0] + kBoardWidth * kBoardHeight, &m_board[0][0]);
     updateChessBorad();
-    m_nTotalSteps = steps;
+    // Neither a move count nor a time can be negative.
+    m_nTotalSteps = std::max(steps, 0);
     showTotalSteps();
+    seconds = std::max(seconds, 0);
     m_nHours = seconds / 3600;
     m_nMinutes = seconds / 60 - m_nHours * 60;
     m_nSeconds = seconds % 60;

@@ -219,6 +219,10 @@ protected:
     // (GameLayerPanels.cpp).
     void setResultPanelReady(int viewSeat, bool ready);
 
+    // a + b kept within int: the counts the controller hands over may be
+    // anything a server sends.
+    static int addCapped(int a, int b);
+
     // The result ends the game at once: no automatic submit, no placement
     // input, no clock alerts, no peace or surrender dialog, no picked piece
     // (GameLayer.cpp).

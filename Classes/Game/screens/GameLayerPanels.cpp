@@ -74,7 +74,7 @@ void GameLayer::initPanels() {
 // Peace and surrender.
 
 void GameLayer::setPeaceTime(int n, int mode) {
-    m_nPeaceTimes = mode == 1 ? n : m_nPeaceTimes + n;
+    m_nPeaceTimes = mode == 1 ? n : addCapped(m_nPeaceTimes, n);
 }
 
 void GameLayer::openPeaceDialog(int type) {
