@@ -66,9 +66,14 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
         "tap m_pBtnPlay\n"
         "wait , ended\n"
         "quit\n";
+    // The rival skips its result tip with a touch beside it (the result
+    // panel is shown only then, or after the tip's 5 s) and sees its result
+    // before the player leaves.
     const std::string rivalScript =
         "wait seat: 0 Player\n"
-        "wait auto: the games are played\n"
+        "wait text: m_pResultJump\n"
+        "tap m_pAtlTotalSteps\n"
+        "wait result: \n"
         "show\n"
         "wait gone: seat: 0 Player\n"
         "quit\n";

@@ -1,5 +1,6 @@
 #include "GameClock.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "BaseGamePlat.h"
@@ -19,6 +20,9 @@ const int kKindPlacement = 2;
 const int kLastSeconds = 5;
 const float kTickSeconds = 1.0f;
 const float kBlinkSeconds = 0.5f;
+// A day: far beyond any turn, and small enough that the float countdown still
+// counts single seconds and converts back to int.
+const int kMostSeconds = 24 * 60 * 60;
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void GameClock::setTimer(int kind, int seconds) {
     unschedule(engine::scheduleSelector(&GameClock::blink));
     unschedule(engine::scheduleSelector(&GameClock::tick));
     schedule(engine::scheduleSelector(&GameClock::tick), kTickSeconds);
-    m_fRemaining = static_cast<float>(seconds);
+    m_fRemaining = static_cast<float>(std::min(seconds, kMostSeconds));
     m_bBlink = false;
     m_bAlert = false;
     float rotation = 0;

@@ -26,7 +26,8 @@ public:
 
     // Not retained: the screen that owns the clock.
     void setTarget(engine::Ref* target, engine::SEL_CallFuncN callback);
-    // Starts over; a replaced countdown never calls back.
+    // Starts over; a replaced countdown never calls back. More than a day
+    // counts as a day.
     void setTimer(int kind, int seconds);
     void setTimeType(int seconds);
     // Every arrow turned to rotation; only the panel with that number shown.

@@ -1,6 +1,7 @@
 #include "GameLayer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -270,7 +271,8 @@ void GameLayer::onGameEvent(int arg, int eventId, void* data) {
 // The game state machine.
 
 void GameLayer::setGameState(int state, bool animate, int seconds) {
-    if (m_pChessBorad) m_pChessBorad->clearChessState();
+    // A piece picked in one state is never the source of a tap in the next.
+    deselect();
     // However the placement phase ends, its automatic submit goes with it.
     unschedule(engine::scheduleSelector(&GameLayer::placementTimeEnd));
     if (state < 1) {
@@ -321,6 +323,15 @@ void GameLayer::setGameState(int state, bool animate, int seconds) {
     m_nGameState = state;
 }
 
+void GameLayer::closeGame() {
+    deselect();
+    unschedule(engine::scheduleSelector(&GameLayer::placementTimeEnd));
+    m_bPlacementLocked = true;
+    removeChildByTag(kTagChessSetting);
+    setTimer(kClockOff, 0);
+    removeChildByTag(kTagPeaceAndLoss, true);
+}
+
 bool GameLayer::isPlacementTimerPending() const {
     return isScheduled(engine::scheduleSelector(&GameLayer::placementTimeEnd));
 }
@@ -358,16 +369,23 @@ void GameLayer::resetTotalSteps() {
     setNumber(m_pAtlTotalSteps, "0");
 }
 
+int GameLayer::addCapped(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 void GameLayer::addTimeOutNum(int n, int mode) {
-    m_nTimeOuts = mode == 1 ? n : m_nTimeOuts + n;
+    m_nTimeOuts = mode == 1 ? n : addCapped(m_nTimeOuts, n);
 }
 
 void GameLayer::makeReconnect(const tagChessItem board[kBoardWidth][kBoardHeight], int seconds,
                               int steps) {
     std::copy(&board[0][0], &board[0][0] + kBoardWidth * kBoardHeight, &m_board[0][0]);
     updateChessBorad();
-    m_nTotalSteps = steps;
+    // Neither a move count nor a time can be negative.
+    m_nTotalSteps = std::max(steps, 0);
     showTotalSteps();
+    seconds = std::max(seconds, 0);
     m_nHours = seconds / 3600;
     m_nMinutes = seconds / 60 - m_nHours * 60;
     m_nSeconds = seconds % 60;

@@ -69,6 +69,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onKeyBack() override;
+    void keyBackClicked() override;
     void onGameEvent(int arg, int eventId, void* data) override;
 
     // --- What the game controller calls (IGameLayer) ---
@@ -218,6 +219,15 @@ protected:
     // (GameLayerPanels.cpp).
     void setResultPanelReady(int viewSeat, bool ready);
 
+    // a + b kept within int: the counts the controller hands over may be
+    // anything a server sends.
+    static int addCapped(int a, int b);
+
+    // The result ends the game at once: no automatic submit, no placement
+    // input, no clock alerts, no peace or surrender dialog, no picked piece
+    // (GameLayer.cpp).
+    void closeGame();
+
     // Waiting, rooms and coins (GameLayer.cpp).
     void findWidgets();
     void showPlayerCard(int viewSeat, const std::string& name, int head);
@@ -226,6 +236,7 @@ protected:
     void onBoardHit(engine::Node* board, ChessPoint* cell);
     void openChessSetting(unsigned char x, unsigned char y);
     void selectSource(unsigned char x, unsigned char y);
+    // No piece picked: the flag down, both cells none, the marks cleared.
     void deselect();
 
     // Peace, tips, menu, details, chat and result helpers (GameLayerPanels.cpp).
@@ -266,8 +277,9 @@ protected:
     tagChessItem m_board[kBoardWidth][kBoardHeight] = {};
     CChessLogic m_logic;
     std::map<int, int> m_remaining;
-    unsigned char m_srcX = 255, m_srcY = 255;
-    unsigned char m_dstX = 255, m_dstY = 255;
+    static constexpr unsigned char kNoCell = 255;
+    unsigned char m_srcX = kNoCell, m_srcY = kNoCell;
+    unsigned char m_dstX = kNoCell, m_dstY = kNoCell;
     bool m_bSelected = false;
     int m_nGameState = 0;
     bool m_bPlacementLocked = true;

@@ -57,6 +57,7 @@ void GameLayer::onBoardHit(engine::Node* board, ChessPoint* cell) {
 
 void GameLayer::deselect() {
     m_bSelected = false;
+    m_srcX = m_srcY = m_dstX = m_dstY = kNoCell;
     if (m_pChessBorad) m_pChessBorad->clearChessState();
 }
 
@@ -218,7 +219,7 @@ void GameLayer::setUserAction(ChessPoint from, ChessPoint to, ChessAction action
         m_board[from.x][from.y] = emptyCell();
         m_board[to.x][to.y] = piece;
         if (m_pChessBorad) m_pChessBorad->actionMove(from, to, path, action);
-        ++m_nTotalSteps;
+        m_nTotalSteps = addCapped(m_nTotalSteps, 1);
     }
     showTotalSteps();
 }

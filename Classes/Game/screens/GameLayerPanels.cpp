@@ -74,7 +74,7 @@ void GameLayer::initPanels() {
 // Peace and surrender.
 
 void GameLayer::setPeaceTime(int n, int mode) {
-    m_nPeaceTimes = mode == 1 ? n : m_nPeaceTimes + n;
+    m_nPeaceTimes = mode == 1 ? n : addCapped(m_nPeaceTimes, n);
 }
 
 void GameLayer::openPeaceDialog(int type) {
@@ -199,6 +199,14 @@ void GameLayer::showControl(bool open) {
     runAction(engine::MoveTo::create(kSlideSeconds, engine::Point(targetX, 0)));
 }
 
+void GameLayer::keyBackClicked() {
+    const bool menuOpen = getChildByTag(kTagControl) != nullptr;
+    BaseLayer::keyBackClicked();
+    // The back key closes the menu as a pop-up, which only removes it; the
+    // screen slides back as on the menu's own close.
+    if (menuOpen && !getChildByTag(kTagControl)) showControl(false);
+}
+
 void GameLayer::onGameSetting(engine::Ref*, engine::TouchEventType type) {
     if (!touchEnded(type)) return;
     playClickSound();
@@ -273,9 +281,12 @@ void GameLayer::showResult(const tagChessItem board[kBoardWidth][kBoardHeight], 
         m_pChessBorad->updateChessEntity();
     }
     m_nGameState = 0;
+    closeGame();
     removeChildByTag(kTagChat, true);
     removeChildByTag(kTagResult, true);
     GameResult* result = GameResult::create();
+    // The sequence below hides it only when it first runs, a frame later.
+    result->setVisible(false);
     addChild(result, kTagResult, kTagResult);
     result->regGameLayer(this);
     result->setResultInfo(isWin, reason, coins, names);

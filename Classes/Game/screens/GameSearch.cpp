@@ -120,6 +120,8 @@ void GameSearch::showSearching() {
 
 void GameSearch::initGameLayer(int seconds) {
     showMenu(true);
+    // The game start cleared the own ready mark, which disabled it.
+    setBtnEnable(m_btnStart, true);
     setTime(seconds);
     showSearching();
     show(m_sptReady[0], false);

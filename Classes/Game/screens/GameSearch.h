@@ -36,6 +36,8 @@ public:
 
     // Not owned: the screen that owns the panel.
     void regGameLayer(GameLayer* layer) { m_pGameLayer = layer; }
+    // The panel back for a new game: its buttons shown, start usable, the
+    // countdown from seconds, nobody ready, the opponent searched for.
     void initGameLayer(int seconds);
     void initTableInfo(int room, std::string description);
     void setPlayerInfo(int viewSeat, PlayerInfo* player);

@@ -90,6 +90,9 @@ void GameTips::callBack() {
 }
 
 void GameTips::onTouchOutside() {
+    // The result tip shows the result panel under the finger: this touch
+    // skips the tip and must not go on to the panel's buttons as well.
+    if (m_pTarget && m_callback) setSwallowsTouches(true);
     callBack();
 }
 

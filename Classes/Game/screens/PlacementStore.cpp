@@ -38,6 +38,27 @@ int pieceCode(const std::string& entry) {
     return code <= 12 ? code : -1;
 }
 
+// Whether a piece of the code may stand on the own cell (x, y), asked of the
+// rules engine as the swap that would bring it there from a cell where the
+// system placement keeps that code, with an engineer (a piece no placement
+// rule limits) going the other way.
+bool mayStandAt(int code, int x, int y) {
+    int homeX = -1;
+    int homeY = -1;
+    for (int i = 0; i < PlacementStore::kEntries && homeX < 0; ++i) {
+        if (ChessLayout::defaultCode(i / 6, i % 6) != code) continue;
+        homeX = i / 6;
+        homeY = i % 6;
+    }
+    if (homeX < 0) return false;
+    if (homeX == x && homeY == y) return true;
+    tagChessItem probe[kBoardWidth][kBoardHeight] = {};
+    probe[homeX][homeY] =
+        tagChessItem{CHESS_COLOR_RED, static_cast<unsigned char>(code), CELL_FACE_UP};
+    probe[x][y] = tagChessItem{CHESS_COLOR_RED, CHESS_GONGBING, CELL_FACE_UP};
+    return CChessLogic().swapChess(probe, homeX, homeY, x, y, false);
+}
+
 }  // namespace
 
 std::string PlacementStore::chessKey(int slot) {
@@ -149,11 +170,26 @@ bool PlacementStore::parsePieces(const std::string& text, int codes[kEntries]) {
     return true;
 }
 
+bool PlacementStore::keepsPlacementRules(const int codes[kEntries]) {
+    for (int i = 0; i < kEntries; ++i)
+        if (codes[i] != CHESS_NONE && !mayStandAt(codes[i], i / 6, i % 6)) return false;
+    return true;
+}
+
 bool PlacementStore::readPieces(int slot, int codes[kEntries]) {
     std::string key = chessKey(slot);
-    if (parsePieces(GameInfoSave::instance()->getStringForKey(key.c_str(), ""), codes)) return true;
-    engine::log("placement %s is not a whole piece set", key.c_str());
-    return false;
+    int read[kEntries];
+    if (!parsePieces(GameInfoSave::instance()->getStringForKey(key.c_str(), ""), read)) {
+        engine::log("placement %s is not a whole piece set", key.c_str());
+        return false;
+    }
+    // The server refuses what a swap could not have made.
+    if (!keepsPlacementRules(read)) {
+        engine::log("placement %s breaks the placement rules", key.c_str());
+        return false;
+    }
+    std::copy(read, read + kEntries, codes);
+    return true;
 }
 
 void PlacementStore::writePieces(int slot, const int codes[kEntries]) {

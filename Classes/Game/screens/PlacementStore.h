@@ -66,6 +66,11 @@ public:
     // Reads a pieces text: true only for exactly 30 decimal entries that hold
     // 0 in the camps and the full 25-piece set in the other cells.
     static bool parsePieces(const std::string& text, int codes[kEntries]);
+    // Every piece stands where the placement rules of a swap let it: the flag
+    // in a headquarters, a landmine in rows 0 and 1, a bomb below row 5.
+    static bool keepsPlacementRules(const int codes[kEntries]);
+    // The slot's codes, only when they parse and keep the placement rules
+    // (codes untouched otherwise).
     static bool readPieces(int slot, int codes[kEntries]);
     static void writePieces(int slot, const int codes[kEntries]);
 };

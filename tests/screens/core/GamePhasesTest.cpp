@@ -3,6 +3,8 @@
 // and back to waiting.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ChessEntity.h"
 #include "ChessLayout.h"
 #include "GameChessSetting.h"
@@ -371,6 +373,60 @@ TEST_F(GamePhasesTest, APlayingTimeOf59Minutes59SecondsTurnsIntoOneHour) {
             ->getStringValue();
     };
     EXPECT_EQ(label("m_pAtlShi") + ":" + label("m_pAtlFen") + ":" + label("m_pAtlMiao"), "01:00:00");
+}
+
+// The controller passes the server's numbers on; whatever they are, the
+// screen's own counting neither overflows nor shows a negative time.
+TEST_F(GamePhasesTest, CountsAndTimesFromTheServerAreSafeForAnyInt) {
+    struct Case {
+        int value;
+        int steps, timeOuts, peace;  // after one more of each
+        const char* time;             // hours:minutes:seconds shown
+        int clock;                    // seconds left a second after the clock started, 0 off
+    };
+    const Case cases[] = {
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, "596523:14:07", 86399},
+        {INT_MIN, 1, INT_MIN + 1, INT_MIN + 1, "00:00:00", 0},
+        {-1, 1, 0, 0, "00:00:00", 0},
+        {100, 101, 101, 101, "00:01:40", 99},
+    };
+    enterTable();
+    startGame();
+    beginPlay(0);
+    GameLayer* s = screen();
+    auto label = [&](const char* name) {
+        return static_cast<engine::NumberLabel*>(engine::Widget::seekByName(s->getRoot(), name))
+            ->getStringValue();
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.value);
+        tagChessItem board[kBoardWidth][kBoardHeight] = {};
+        const tagChessItem piece{CHESS_COLOR_RED, CHESS_GONGBING, CELL_FACE_UP};
+        board[0][5] = piece;
+        s->makeReconnect(board, c.value, c.value);
+        s->addTimeOutNum(c.value, 1);
+        s->setPeaceTime(c.value, 1);
+        s->setTimer(0, c.value);
+        EXPECT_EQ(label("m_pAtlShi") + ":" + label("m_pAtlFen") + ":" + label("m_pAtlMiao"), c.time)
+            << what;
+        s->setUserAction(ChessPoint{0, 5}, ChessPoint{0, 6}, CHESS_ACTION_MOVE, piece,
+                         {ChessPoint{0, 6}});
+        s->addTimeOutNum(1, 0);
+        s->setPeaceTime(1, 0);
+        EXPECT_EQ(s->getTotalSteps(), c.steps) << what;
+        EXPECT_EQ(label("m_pAtlTotalSteps"), std::to_string(c.steps)) << what;
+        EXPECT_EQ(s->getTimeOuts(), c.timeOuts) << what;
+        EXPECT_EQ(s->getPeaceOffers(), c.peace) << what;
+        stepSeconds(1.0f);
+        GameClock* clock = s->getClock();
+        if (c.clock > 0) {
+            EXPECT_EQ(static_cast<int>(clock->getRemaining()), c.clock) << what;
+            EXPECT_EQ(clock->getNumber(0)->getStringValue(), std::to_string(c.clock)) << what;
+            EXPECT_TRUE(clock->getPanel(0)->isVisible()) << what;
+        } else {
+            EXPECT_FALSE(clock->getPanel(0)->isVisible()) << what;
+        }
+    }
 }
 
 }  // namespace

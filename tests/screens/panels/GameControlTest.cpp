@@ -46,6 +46,18 @@ TEST_F(GameControlTest, TheMenuSlidesTheScreenOnceAndBack) {
     EXPECT_FLOAT_EQ(screen->getPosition().x, 0) << "closing a closed menu still slides back";
 }
 
+TEST_F(GameControlTest, TheBackKeyClosesTheMenuAndSlidesTheScreenBack) {
+    openMenu();
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_FLOAT_EQ(screen->getPosition().x, 151);
+    engine::InputSimulator::pressBack();
+    step();
+    EXPECT_EQ(menu(), nullptr);
+    stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(screen->getPosition().x, 0);
+    EXPECT_TRUE(notices().empty()) << "the key only closed the menu";
+}
+
 TEST_F(GameControlTest, TheButtonsActThenCloseTheMenu) {
     struct Case {
         const char* button;

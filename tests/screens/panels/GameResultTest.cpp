@@ -95,6 +95,7 @@ TEST_F(GameResultTest, TheFlowHidesThePanelForFiveSecondsThenPlaysTheWin) {
     ASSERT_NE(child(GameLayer::kTagChat), nullptr);
     GameResult* panel = showResult(1, 2, 10);
     ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible()) << "hidden from the start, not a frame later";
     EXPECT_EQ(panel->getZOrder(), GameLayer::kTagResult);
     EXPECT_EQ(child(GameLayer::kTagChat), nullptr) << "the chat panel closes";
     EXPECT_EQ(screen->getGameState(), 0);

@@ -2,6 +2,7 @@
 // the situation notices, and the result tip's jump.
 #include "GameClock.h"
 #include "GameResult.h"
+#include "GameSearch.h"
 #include "GameTips.h"
 #include "PanelsFixture.h"
 
@@ -136,6 +137,35 @@ TEST_F(GameTipsTest, TheResultTipShowsThePanelAfterFiveSecondsOrOnATouchOutside)
         EXPECT_NE(engine::Widget::seekByName(result, "m_btnReady"), nullptr);
         stepSeconds(5.0f);
         EXPECT_TRUE(result->isVisible()) << "the panel stays";
+    }
+}
+
+// The result panel is shown under the finger that skips the tip; its buttons
+// wait for a touch of their own.
+TEST_F(GameTipsTest, TheTouchThatSkipsTheResultTipPressesNoButtonUnderIt) {
+    std::string names[2] = {"Ann", "Bob"};
+    tagChessItem board[kBoardWidth][kBoardHeight] = {};
+    for (const char* button : {"m_btnClose", "m_btnChangeTable", "m_btnReady", "m_pBtnPlayBack"}) {
+        screen->showResult(board, 1, 2, 10, names);
+        auto* result = childAs<GameResult>(GameLayer::kTagResult);
+        ASSERT_NE(result, nullptr);
+        screen->getSearch()->setVisible(false);
+        stepSeconds(1.0f);
+        engine::Widget* under = widgetIn(result, button);
+        ASSERT_NE(under, nullptr) << button;
+        const engine::Size& size = under->getContentSize();
+        const engine::Point at = under->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        ASSERT_NE(tip(), nullptr);
+        ASSERT_FALSE(tip()->isInsideBackground(at)) << button;
+        notices();
+        tap(at);
+        EXPECT_EQ(tip(), nullptr) << button;
+        EXPECT_EQ(childAs<GameResult>(GameLayer::kTagResult), result) << button;
+        EXPECT_TRUE(result->isVisible()) << button;
+        EXPECT_FALSE(screen->getSearch()->isVisible()) << button;
+        EXPECT_EQ(child(GameLayer::kTagPlayBack), nullptr) << button;
+        EXPECT_TRUE(notices().empty()) << button;
+        screen->removeChildByTag(GameLayer::kTagResult, true);
     }
 }
 

@@ -46,6 +46,43 @@ TEST_F(PlacementPhase, TheDefaultIsAppliedWhenThePhaseBegins) {
     EXPECT_EQ(ownHalf(), systemCodes()) << "an unknown default leaves the system placement";
 }
 
+// A stored default is used only when a swap could have made it: the server
+// refuses anything else.
+TEST_F(PlacementPhase, AStoredDefaultIsUsedOnlyUnderThePlacementRules) {
+    struct Case {
+        const char* what;
+        int a, b;  // the entries (x * 6 + y) exchanged in the system placement
+        bool used;
+    };
+    const Case cases[] = {
+        {"the flag beside its headquarters", 3 * 6 + 0, 4 * 6 + 0, false},
+        {"the flag in the second row", 3 * 6 + 0, 3 * 6 + 1, false},
+        {"a bomb in the front row", 0 * 6 + 3, 0 * 6 + 5, false},
+        {"a landmine in the third row", 2 * 6 + 0, 2 * 6 + 2, false},
+        {"the flag in the other headquarters", 3 * 6 + 0, 1 * 6 + 0, true},
+        {"a bomb in the fifth row", 0 * 6 + 3, 0 * 6 + 4, true},
+        {"a landmine in the second row", 2 * 6 + 0, 2 * 6 + 1, true},
+    };
+    openGameScreen();
+    store(PlacementStore::kStructKey, "1 | ");
+    store(PlacementStore::kNameKey, "aa | ");
+    PlacementStore::setDefaultName("aa");
+    for (const Case& c : cases) {
+        std::vector<int> codes = systemCodes();
+        std::swap(codes[c.a], codes[c.b]);
+        store(PlacementStore::chessKey(1), piecesOf(codes));
+        const size_t shown = notices().size();
+        screen()->setGameState(0, false);
+        enterPlacement();
+        EXPECT_EQ(ownHalf(), c.used ? codes : systemCodes()) << c.what;
+        const std::vector<std::string> now = notices();
+        EXPECT_EQ(now.size(), shown + (c.used ? 0 : 1)) << c.what;
+        if (!c.used && now.size() > shown) {
+            EXPECT_EQ(now.back(), g_pLangUtil->getStr("PLACEMENT_USER_ERROR")) << c.what;
+        }
+    }
+}
+
 TEST_F(PlacementPhase, TheOverlayLivesInThePhaseAndHidesWhenLocked) {
     openGameScreen();
     EXPECT_EQ(screen()->getChildByTag(GameLayer::kTagPlacementMask), nullptr);
