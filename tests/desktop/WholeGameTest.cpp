@@ -25,6 +25,10 @@ using testing_support::TempDir;
 
 // A random game may take a few hundred moves; each wait ends with its line.
 constexpr int kGameSeconds = 900;
+// Between two touches of a player: longer than a move's 0.05 s on the board,
+// as a person's answer is, so the last-move marks are drawn before the next
+// move takes them away.
+const char* const kPause = "60";
 
 int count(const ChildProcess& p, const std::string& text) {
     int n = 0;
@@ -79,10 +83,10 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
         "quit\n";
     // The player sits first and takes seat 0.
     auto player = startHost(dir, "player", kPlayerConfig, playerScript, "assets", kGameSeconds,
-                            {"--auto", "11", "--auto-pause", "0", "--auto-games", "1"});
+                            {"--auto", "11", "--auto-pause", kPause, "--auto-games", "1"});
     ASSERT_TRUE(player->waitForLine("screen: game (layer 100", kLimitMillis)) << player->output();
     auto rival = startHost(dir, "rival", kRivalConfig, rivalScript, "assets", kGameSeconds,
-                           {"--auto", "12", "--auto-pause", "0", "--auto-games", "1"});
+                           {"--auto", "12", "--auto-pause", kPause, "--auto-games", "1"});
     std::vector<int> codes =
         ChildProcess::finishAll({player.get(), rival.get()}, (kGameSeconds + 120) * 1000);
 
@@ -91,7 +95,6 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
     auto boardRow = [](const std::string& line) {
         return line.size() > 5 && line[0] == ' ' && std::isdigit(static_cast<unsigned char>(line[2]));
     };
-    bool lastMove = false;
     for (const ChildProcess* host : {player.get(), rival.get()}) {
         SCOPED_TRACE(host == player.get() ? "player" : "rival");
         // The whole road, each part seen on the terminal.
@@ -104,17 +107,15 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
         // The daily reward the server offers the first player covers its lobby:
         // it is claimed before the quick start.
         EXPECT_EQ(has(*host, "auto: tap m_sptGetReword"), host == player.get());
-        // A selection was drawn with its reachable cells.
-        bool reachable = false;
+        // A selection was drawn with its reachable cells, and a move with its last-move marks.
+        bool reachable = false, lastMove = false;
         for (const std::string& line : host->lines()) {
             reachable |= boardRow(line) && line.find('>') != std::string::npos;
             lastMove |= boardRow(line) && line.find('{') != std::string::npos;
         }
         EXPECT_TRUE(reachable);
+        EXPECT_TRUE(lastMove);
     }
-    // A move was drawn with its last-move marks. A player that moves at once may clear the
-    // marks of the move before them within the same frame, so one host's board is enough.
-    EXPECT_TRUE(lastMove);
     // One won and one lost, or both drew.
     bool playerWon = has(*player, "result: you win"), rivalWon = has(*rival, "result: you win");
     bool draw = has(*player, "result: a draw") && has(*rival, "result: a draw");
