@@ -9,6 +9,7 @@
 #include "GameProtocol.h"
 #include "Mail.pb.h"
 #include "Normal.pb.h"
+#include "PlainText.h"
 #include "Rank.pb.h"
 #include "User.pb.h"
 #include "WinFare.pb.h"
@@ -35,20 +36,9 @@ void add(int& value, long long amount) {
     value = static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX));
 }
 
-// A nickname the records keep: 2 to kMaxNickBytes bytes of well-formed UTF-8
-// without control characters.
+// A nickname the records keep: 2 to kMaxNickBytes bytes of plain text.
 bool acceptableNick(const std::string& nick) {
-    if (nick.size() < 2 || nick.size() > GameProtocol::kMaxNickBytes) return false;
-    for (size_t i = 0; i < nick.size();) {
-        unsigned char b = static_cast<unsigned char>(nick[i]);
-        size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 0;
-        if (n == 0 || i + n > nick.size() || b < 0x20 || b == 0x7f || (n == 2 && b < 0xc2))
-            return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(nick[i + k]) & 0xc0) != 0x80) return false;
-        i += n;
-    }
-    return true;
+    return nick.size() >= 2 && nick.size() <= GameProtocol::kMaxNickBytes && plainText(nick);
 }
 
 template <class Row>
