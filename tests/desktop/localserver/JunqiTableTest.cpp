@@ -544,6 +544,43 @@ protected:
     JunqiTable::Clock::time_point now = JunqiTable::Clock::now();
 };
 
+// A peace offer lapses when the turn it was made in runs out: the offerer is
+// told it was refused, and the answer that comes after is refused.
+TEST_F(JunqiTableAloneTest, APeaceOfferLapsesWithTheTurnThatRunsOut) {
+    readyBoth();
+    placeBoth();
+    std::string refusal;
+    JunqiTable::Out out;
+    for (int i = 0; i < JunqiTable::kMinStepsToFinish; ++i) {
+        std::string move = moveOf(i % 2, shuffleMove(i, 0), shuffleMove(i, 1)).SerializeAsString();
+        ASSERT_TRUE(table.gameMessage(i % 2, 3001, move, now, out, &refusal)) << refusal;
+    }
+    JunQi::FinishGame peace;
+    peace.set_seatid(1);
+    peace.set_type(0);
+    ASSERT_TRUE(table.gameMessage(1, 3003, peace.SerializeAsString(), now, out, &refusal));
+
+    JunqiTable::Out late;
+    table.onClock(now + JunqiTable::Options().moveTime, late);
+    std::vector<std::string> told;
+    for (const JunqiTable::Send& send : late.sends) {
+        tutorial::Pro_GameMsg carrier;
+        ASSERT_TRUE(carrier.ParseFromString(send.body));
+        JunQi::FinishGame finish;
+        if (carrier.gamecmdid() == 3003 && finish.ParseFromString(carrier.parambytes()))
+            told.push_back(std::to_string(send.seat) + ": " + std::to_string(finish.iscanfinish()));
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"1: 3"});
+
+    JunQi::ConfirmFinish yes;
+    yes.set_seatid(0);
+    yes.set_isfinish(0);
+    JunqiTable::Out answered;
+    EXPECT_FALSE(table.gameMessage(0, 3004, yes.SerializeAsString(), now, answered, &refusal));
+    EXPECT_EQ(refusal, "no peace offer to answer");
+    EXPECT_TRUE(table.playing());
+}
+
 // A game far longer than its replay's record still ends with a replay that
 // fits one frame.
 TEST_F(JunqiTableAloneTest, ALongGamesReplayFitsOneFrame) {

@@ -1,5 +1,6 @@
 #include "JunqiTable.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "EmptyBodyProto.pb.h"
@@ -307,6 +308,7 @@ bool JunqiTable::onPlayChess(Context& c) {
         *c.refusal = JunqiReferee::refusalText(move.refusal);
         return false;
     }
+    if (m_peaceFrom >= 0) lapsePeace(c.seat, c.out);
     ++m_steps;
     int outcome = static_cast<int>(move.outcome);
     m_lastMove = {kActionMove, m_steps, std::to_string(outcome), from.x + 1, from.y + 1,
@@ -395,6 +397,7 @@ bool JunqiTable::onFinishGame(Context& c) {
     }
     ++m_peaceOffers[c.seat];
     m_peaceFrom = c.seat;
+    m_peaceDeadline = c.now + m_options.peaceAnswerTime;
     JunQi::FinishGame offer;
     offer.set_seatid(c.seat);
     offer.set_type(kTypePeace);
@@ -411,17 +414,12 @@ bool JunqiTable::onConfirmFinish(Context& c) {
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's answer";
     if (!c.refusal->empty()) return false;
-    int offerer = m_peaceFrom;
-    m_peaceFrom = -1;
     if (request.isfinish() == 0) {
+        m_peaceFrom = -1;
         end(-1, kPeace, c.out);
         return true;
     }
-    JunQi::FinishGame declined;
-    declined.set_seatid(offerer);
-    declined.set_type(kTypePeace);
-    declined.set_iscanfinish(kDeclined);
-    sendGame(offerer, kFinishGame, declined, c.out);
+    lapsePeace(c.seat, c.out);
     return true;
 }
 
@@ -431,13 +429,15 @@ void JunqiTable::forfeit(int seat, Out& out) {
 
 bool JunqiTable::due(Clock::time_point* when) const {
     if (!playing()) return false;
-    *when = m_deadline;
+    *when = m_peaceFrom >= 0 ? std::min(m_deadline, m_peaceDeadline) : m_deadline;
     return true;
 }
 
 void JunqiTable::onClock(Clock::time_point now, Out& out) {
     Clock::time_point when;
     if (!due(&when) || now < when) return;
+    if (m_peaceFrom >= 0 && now >= m_peaceDeadline) lapsePeace(-1, out);
+    if (now < m_deadline) return;
     if (m_phase == Phase::Placement) {
         for (int s = 0; s < 2; ++s)
             if (!m_placed[s]) accept(s, JunqiReferee::defaultPlacement(s), out);
@@ -449,6 +449,7 @@ void JunqiTable::onClock(Clock::time_point now, Out& out) {
 
 void JunqiTable::timeOut(Clock::time_point now, Out& out) {
     int late = m_turn;
+    if (m_peaceFrom >= 0) lapsePeace(late, out);
     int count = ++m_timeOuts[late];
     std::string tally = std::to_string(count) + "|" + std::to_string(m_options.timeOutLimit);
     // The replay's notice names the late camp first, so only its own replay shows it.
@@ -466,6 +467,17 @@ void JunqiTable::timeOut(Clock::time_point now, Out& out) {
         end(1 - late, kTimeOuts, out);
     else
         nextTurn(now, out);
+}
+
+void JunqiTable::lapsePeace(int by, Out& out) {
+    int offerer = m_peaceFrom;
+    m_peaceFrom = -1;
+    if (by == offerer) return;
+    JunQi::FinishGame lapsed;
+    lapsed.set_seatid(offerer);
+    lapsed.set_type(kTypePeace);
+    lapsed.set_iscanfinish(kDeclined);
+    sendGame(offerer, kFinishGame, lapsed, out);
 }
 
 void JunqiTable::record(int action, const std::string& result) {
