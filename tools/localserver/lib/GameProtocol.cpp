@@ -9,6 +9,7 @@
 #include "Hall.pb.h"
 #include "LoadGameCfg.pb.h"
 #include "LoadGameCfgV2.pb.h"
+#include "GameIds.h"
 #include "Normal.pb.h"
 #include "Room.pb.h"
 #include "Table.pb.h"
@@ -17,48 +18,11 @@
 namespace localserver {
 namespace {
 
+using namespace game_ids;
+
 constexpr uint8_t kKindError = 3;
 // The error code that tells a session its player has logged in on another.
 constexpr int kLoggedInElsewhere = -101011;
-
-// The command ids this server answers (the client's numbering).
-enum : uint32_t {
-    kLogin = 100,
-    kLogout = 101,
-    kUserinfo = 102,
-    kHeartBeat = 105,
-    kEnterTable = 200,
-    kTableList = 201,
-    kLeaveTable = 207,
-    kReady = 208,
-    kPlayerEnter = 210,
-    kPlayerLeave = 212,
-    kScenePlayerNum = 216,
-    kGameMessage = 302,
-    kGameCfg = 315,
-    kNewGameCfg = 317,
-    kReadyNotice = 319,
-    kMailCount = 130,
-    kMailContent = 131,
-    kDelMail = 132,
-    kQueryKeepLogin = 312,
-    kGetKeepLogin = 313,
-    kChangeUserInfo = 323,
-    kMyFare = 100001,
-    kRemainFare = 100003,
-    kMyRank = 100020,
-    kTodayStar = 100021,
-    kCoinRank = 100022,
-    kPointRank = 100023,
-};
-
-// Error codes of refused requests.
-enum : int {
-    kNotLoggedIn = 1,
-    kMalformed = 2,
-    kNotAtTable = 7,
-    kGameRefused = 8,
-};
 
 template <class Msg>
 std::string bodyOf(const Msg& message) {
@@ -78,6 +42,8 @@ const GameProtocol::Command GameProtocol::kCommands[] = {
     {kReady, "ready", true, &GameProtocol::onReady},
     {kReadyNotice, "ready notice", true, &GameProtocol::onReadyNotice},
     {kGameMessage, "game message", true, &GameProtocol::onGameMessage},
+    {kChat, "table chat", true, &GameProtocol::onChat},
+    {kExpression, "interactive expression", true, &GameProtocol::onExpression},
     {kScenePlayerNum, "players per scene", true, &GameProtocol::onScenePlayerNum},
     {kGameCfg, "game configuration", true, &GameProtocol::onGameCfg},
     {kNewGameCfg, "game configuration v2", true, &GameProtocol::onNewGameCfg},

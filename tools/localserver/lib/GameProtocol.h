@@ -18,7 +18,8 @@ namespace localserver {
 // server: login (checked against the players' keys), the own profile, the
 // players per scene, table lists, the two configuration answers, entering and
 // leaving tables, readiness and the Junqi games at the tables (JunqiTable),
-// heartbeats and logout; and what the lobby asks (GameProtocolLobby.cpp):
+// what the players at a table say to each other (chat lines and
+// expressions, GameProtocolTable.cpp), heartbeats and logout; and what the lobby asks (GameProtocolLobby.cpp):
 // mail (count, list, deletion), the rankings and today's stars, the
 // exchange tickets (own and per scene, with the next release), the login
 // streak and its daily reward, and the profile the client reports. The HTTP
@@ -89,6 +90,8 @@ public:
     static constexpr size_t kRankRows = 50;
     static constexpr size_t kMaxPaidOrders = 100000;
     static constexpr size_t kMaxNickBytes = 18;
+    static constexpr size_t kMaxChatBytes = 256;
+    static constexpr int kMaxRecipients = 8;
     static constexpr int kHeads = 20;
 
 private:
@@ -138,6 +141,17 @@ private:
     void readySeat(Context& c, JunqiTable& table, int seat);
     void onReadyNotice(Context& c);
     void onGameMessage(Context& c);
+    // GameProtocolTable.cpp:
+    void onChat(Context& c);
+    void onExpression(Context& c);
+    // Parses a chat line or an expression and finds whom it goes to: the
+    // sender is at a table and names at most kMaxRecipients. *to: empty
+    // (everyone at the table), or the sender and those named. False when
+    // refused (and answered so).
+    template <class Request>
+    bool readTalk(Context& c, const char* what, Request* request, std::set<int>* to);
+    void toTable(std::vector<Out>& out, const TableKey& key, const std::set<int>& only,
+                 uint32_t cmdId, const std::string& body);
     // GameProtocolLobby.cpp:
     void onMailCount(Context& c);
     void onMailList(Context& c);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "DailyAtt.pb.h"
+#include "GameIds.h"
 #include "GameProtocol.h"
 #include "Mail.pb.h"
 #include "Normal.pb.h"
@@ -17,11 +18,7 @@
 namespace localserver {
 namespace {
 
-enum : int {
-    kMalformed = 2,
-    kNoSuchPlayer = 3,
-    kClaimedAlready = 9,
-};
+using namespace game_ids;
 
 // Mail deletion's return codes.
 enum : int {

@@ -1,0 +1,85 @@
+// What the players at a table tell each other. A chat line (both forms: the
+// text in Msg, or Msg empty and the text in Dmsg with recipient lists) and an
+// interactive expression go to everyone at the sender's table, the sender
+// included (the client shows its own line only as it comes back), or, when
+// the request names recipients, to the sender and those named who sit at
+// that table. The answer keeps the request's form and its public recipients;
+// the private ones are not told to anyone.
+#include "GameIds.h"
+#include "GameProtocol.h"
+#include "PlainText.h"
+#include "Table.pb.h"
+
+namespace localserver {
+
+using namespace game_ids;
+
+template <class Request>
+bool GameProtocol::readTalk(Context& c, const char* what, Request* request, std::set<int>* to) {
+    if (!request->ParseFromString(c.request.body)) {
+        replyError(c, kMalformed, std::string("malformed ") + what);
+        return false;
+    }
+    int seat = -1;
+    if (!seatedTable(c.session, &seat)) {
+        replyError(c, kNotAtTable, "not at a table");
+        return false;
+    }
+    if (request->pubtouserid_size() + request->pritouserid_size() > kMaxRecipients) {
+        replyError(c, kMalformed, "more than " + std::to_string(kMaxRecipients) + " recipients");
+        return false;
+    }
+    to->insert(request->pubtouserid().begin(), request->pubtouserid().end());
+    to->insert(request->pritouserid().begin(), request->pritouserid().end());
+    if (!to->empty()) to->insert(c.session.userId);
+    return true;
+}
+
+void GameProtocol::toTable(std::vector<Out>& out, const TableKey& key, const std::set<int>& only,
+                           uint32_t cmdId, const std::string& body) {
+    for (const auto& [connection, session] : m_sessions) {
+        if (session.userId == 0 || !session.seated || !(session.table == key) ||
+            (!only.empty() && !only.count(session.userId)))
+            continue;
+        LocalFrame frame;
+        frame.cmdId = cmdId;
+        frame.body = body;
+        out.push_back({connection, std::move(frame)});
+    }
+}
+
+void GameProtocol::onChat(Context& c) {
+    tutorial::Req_Pro_Chat request;
+    std::set<int> to;
+    if (!readTalk(c, "chat line", &request, &to)) return;
+    // The text the client shows: Dmsg when it is not empty.
+    const std::string& text = request.dmsg().empty() ? request.msg() : request.dmsg();
+    auto fits = [](const std::string& t) { return t.size() <= kMaxChatBytes && plainText(t); };
+    if (text.empty() || !fits(request.msg()) || !fits(request.dmsg())) {
+        replyError(c, kRefusedText,
+                   "a chat line is 1 to " + std::to_string(kMaxChatBytes) +
+                       " bytes of text without control characters");
+        return;
+    }
+    tutorial::Ans_Pro_Chat line;
+    line.set_fromuserid(c.session.userId);
+    line.set_msg(request.msg());
+    line.set_fromnickname(player(c.session.userId)->nickName);
+    if (request.has_dmsg()) line.set_dmsg(request.dmsg());
+    *line.mutable_pubtouserid() = request.pubtouserid();
+    toTable(c.out, c.session.table, to, kChat, line.SerializePartialAsString());
+}
+
+void GameProtocol::onExpression(Context& c) {
+    tutorial::Req_Pro_Gift request;
+    std::set<int> to;
+    if (!readTalk(c, "expression", &request, &to)) return;
+    tutorial::Ans_Pro_Gift expression;
+    expression.set_fromuserid(c.session.userId);
+    expression.set_id(request.id());
+    expression.set_fromnickname(player(c.session.userId)->nickName);
+    *expression.mutable_pubtouserid() = request.pubtouserid();
+    toTable(c.out, c.session.table, to, kExpression, expression.SerializePartialAsString());
+}
+
+}  // namespace localserver
