@@ -71,8 +71,11 @@ protected:
 
 TEST_F(TableTalkTest, ChatLinesAndExpressionsReachBothPlayersAtTheTable) {
     seatBoth();
+    // One at a time: lines from two connections may come in either order.
     red->send(202, plainLine("hello"));
+    expectBothHeard(1);
     blue->send(202, addressedLine("hi there", {10001}));
+    expectBothHeard(2);
     red->send(202, plainLine("#face#05"));
     expectBothHeard(3);
     for (ClientReader* reader : {redReads.get(), blueReads.get()}) {
