@@ -23,6 +23,15 @@ void ClientReader::read(const testing_support::TestFrame& frame) {
     CommandTable::dispatch(context, static_cast<int>(frame.cmdId), *answer);
 }
 
+bool ClientReader::lastUpdate(int userId, PlayerInfo* out) const {
+    for (auto p = updated.rbegin(); p != updated.rend(); ++p)
+        if (p->UserID == userId) {
+            *out = *p;
+            return true;
+        }
+    return false;
+}
+
 bool ClientReader::readUntil(const std::function<bool()>& done) {
     while (!done()) {
         testing_support::TestFrame frame;

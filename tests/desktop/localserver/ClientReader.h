@@ -26,6 +26,15 @@ public:
     // frame came within the client's limit first.
     bool readUntil(const std::function<bool()>& done);
     void read(const testing_support::TestFrame& frame);
+    // The last game message of that id, parsed; false when none came.
+    template <class Msg>
+    bool lastGame(int gameCmdId, Msg* out) const {
+        for (auto m = gameMessages.rbegin(); m != gameMessages.rend(); ++m)
+            if (m->gameCmdId == gameCmdId) return out->ParseFromString(m->bytes);
+        return false;
+    }
+    // The last record of the user a 211 brought; false when none did.
+    bool lastUpdate(int userId, PlayerInfo* out) const;
 
     struct GameMessage {
         int gameCmdId;
@@ -37,6 +46,7 @@ public:
     std::vector<GsInteractiveExpr> expressions;
     std::vector<NotifyStru> notices;
     std::vector<EnterTable> entered;
+    std::vector<PlayerInfo> entering;  // 210
     std::vector<PlayerInfo> updated;  // 211, merged
     std::vector<int> left;            // 212
     std::vector<GameMessage> gameMessages;
@@ -53,6 +63,7 @@ public:
     void onPlayerChat(int, GsChatMsg chat) override { chats.push_back(std::move(chat)); }
     void onInteractiveExpr(int, GsInteractiveExpr e) override { expressions.push_back(std::move(e)); }
     void onEnterTable(int, const EnterTable* table) override { entered.push_back(*table); }
+    void onPlayerEnter(int, const PlayerInfo* player) override { entering.push_back(*player); }
     void onPlayerUpdate(int, const PlayerInfo* player) override { updated.push_back(*player); }
     void onPlayerLeave(int, int userId) override { left.push_back(userId); }
     void onGameStart(int) override { ++gameStarts; }

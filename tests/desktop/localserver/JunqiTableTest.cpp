@@ -175,9 +175,11 @@ TEST_F(JunqiTableTest, AGameFromReadyToTheFlagTakenWithResultAndReplay) {
     ask.set_userid(10002);
     red->send(102, ask);
     TestFrame frame;
-    ASSERT_TRUE(red->receive(102, &frame));
     test::Ans_Pro_GetUserInfo info;
-    ASSERT_TRUE(info.ParseFromString(frame.body));
+    do {  // red's own profile is pushed too
+        ASSERT_TRUE(red->receive(102, &frame));
+        ASSERT_TRUE(info.ParseFromString(frame.body));
+    } while (info.userid() != 10002);
     EXPECT_EQ(info.gameinfo().coin(), 8000 - 10 - 10);
     EXPECT_EQ(info.gameinfo().loss(), 7 + 1);
 }

@@ -5,7 +5,6 @@
 // going on as before.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -129,10 +128,7 @@ const PeaceCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PeaceOfferTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PeaceCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
+                             return testing_support::caseName(info.param.what);
                          });
 
 }  // namespace

@@ -427,7 +427,12 @@ void GameProtocol::onEnterTable(Context& c) {
     }
     TableKey key{s->senceId, chosenRoom->roomId, chosenTable};
     JunqiTable& table =
-        m_tables.try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower)
+        m_tables
+            .try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower,
+                         [this](int userId) {
+                             const Player* p = player(userId);
+                             return p ? p->coin : 0;
+                         })
             .first->second;
     int seat = table.userAt(0) == 0 ? 0 : 1;
     table.sit(seat, c.session.userId, entering->nickName);
@@ -625,22 +630,25 @@ void GameProtocol::relay(const TableKey& key, JunqiTable::Out& game, std::vector
         toSeat(out, key, table.userAt(send.seat), send.cmdId, send.body);
     const Scene* s = scene(key.scene);
     int ticket = s ? s->tipCoin : 0;
-    int stake = s ? s->playCoinLower : 0;
+    std::vector<int> changed;
     for (int seat = 0; seat < 2; ++seat) {
         Player* p = player(table.userAt(seat));
-        if (!p) continue;
-        if (game.started) p->coin = std::max(0, p->coin - ticket);
+        if (!p || !(game.started || game.ended)) continue;
+        changed.push_back(p->userId);
+        if (game.started) add(p->coin, -static_cast<long long>(ticket));
         if (!game.ended) continue;
         if (game.winner < 0) {
             ++p->equal;
         } else if (game.winner == seat) {
             ++p->win;
-            p->coin += stake;
+            add(p->coin, game.coins);
         } else {
             ++p->loss;
-            p->coin = std::max(0, p->coin - stake);
+            add(p->coin, -static_cast<long long>(game.coins));
+            if (game.reason == JunqiTable::kLeft) ++p->esc;
         }
     }
+    if (!changed.empty()) tellCoins(changed, out);
     if (game.started) log("game starts at " + placeOf(key));
     if (!game.ended) return;
     log("game ends at " + placeOf(key) + ": " +

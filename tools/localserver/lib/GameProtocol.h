@@ -24,8 +24,11 @@ namespace localserver {
 // exchange tickets (own and per scene, with the next release), the login
 // streak and its daily reward, and the profile the client reports. The HTTP
 // services change profiles and credit purchases through changeProfile and
-// creditPurchase; every change of coins or profile is pushed to the player's
-// connections as a user-info answer (102). Each connection is a session; each player's record
+// creditPurchase; every change of a profile is pushed to the player's
+// connections as a user-info answer (102), and every change of coins (a
+// game's ticket and stake, a purchase, a login reward) also to the player's
+// table as its player record (211) and to every player as the rankings that
+// show coins (100022, 100020, 100021). Each connection is a session; each player's record
 // (coins, games won and lost, the table they sit at) is kept for the life of
 // the server, across reconnections; a player logged in on a second
 // connection is logged out of the first, which is told with the error
@@ -167,9 +170,23 @@ private:
     void onChangeUserInfo(Context& c);
     // Players ordered by a field, best first (ties by user id).
     std::vector<const Player*> ranked(int Player::*field) const;
+    // The answers of the rankings that show coins, also pushed when coins
+    // change; the own place in the orders given by ranked.
+    std::string ownRankBody(const Player& player, const std::vector<const Player*>& byCoins,
+                            const std::vector<const Player*>& byPoints) const;
+    std::string todayStarsBody() const;
+    std::string coinRankBody() const;
     // The player's record went through a change: every connection of theirs
     // is sent the profile.
     void pushUserInfo(int userId, std::vector<Out>& out);
+    // The players' coins (and games) changed: each is sent the profile,
+    // everyone at their table the changed fields of their player record
+    // (211), and every player logged in the coin rankings again, with the own
+    // place; so the game screen, the lobby and the rankings show one number.
+    void tellCoins(const std::vector<int>& userIds, std::vector<Out>& out);
+    std::string recordChangeBody(const Player& player) const;
+    // Coins and tickets stay within 0 and what the protocol's int32 carries.
+    static void add(int& value, long long amount);
 
     void reply(Context& c, uint32_t cmdId, const std::string& body);
     void replyError(Context& c, int code, const std::string& text);

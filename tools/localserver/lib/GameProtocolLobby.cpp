@@ -28,11 +28,6 @@ enum : int {
     kTooManyMails = 3,
 };
 
-// Coins and tickets stay within what the protocol's int32 carries.
-void add(int& value, long long amount) {
-    value = static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX));
-}
-
 // A nickname the records keep: 2 to kMaxNickBytes bytes of plain text.
 bool acceptableNick(const std::string& nick) {
     return nick.size() >= 2 && nick.size() <= GameProtocol::kMaxNickBytes && plainText(nick);
@@ -178,7 +173,7 @@ void GameProtocol::onKeepLoginClaim(Context& c) {
     answer.set_points(reward.points);
     answer.set_fare(reward.fare);
     reply(c, c.request.cmdId, answer.SerializePartialAsString());
-    pushUserInfo(p->userId, c.out);
+    tellCoins({p->userId}, c.out);
     log("player " + std::to_string(p->userId) + " claims the login reward of day " +
         std::to_string(day) + ": " + std::to_string(reward.coins) + " coins");
 }
@@ -217,6 +212,10 @@ void GameProtocol::onRemainFare(Context& c) {
     reply(c, c.request.cmdId, answer.SerializePartialAsString());
 }
 
+void GameProtocol::add(int& value, long long amount) {
+    value = static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX));
+}
+
 std::vector<const Player*> GameProtocol::ranked(int Player::*field) const {
     std::vector<const Player*> order;
     for (const auto& [id, p] : m_players) order.push_back(&p);
@@ -237,27 +236,36 @@ void GameProtocol::onMyRank(Context& c) {
         replyError(c, kNoSuchPlayer, "no such player");
         return;
     }
-    auto placeIn = [p](const std::vector<const Player*>& order) {
-        return static_cast<int>(std::find(order.begin(), order.end(), p) - order.begin()) + 1;
-    };
-    rank::Rsp_MyRankMsg answer;
-    answer.set_coinrank(placeIn(ranked(&Player::coin)));
-    answer.set_coinrankup(0);
-    answer.set_coins(p->coin);
-    answer.set_pointsrank(placeIn(ranked(&Player::points)));
-    answer.set_pointsrankup(0);
-    answer.set_points(p->points);
-    answer.set_viplv(0);
-    reply(c, c.request.cmdId, answer.SerializePartialAsString());
+    reply(c, c.request.cmdId, ownRankBody(*p, ranked(&Player::coin), ranked(&Player::points)));
 }
 
-// The richest player and the one with the most points.
+std::string GameProtocol::ownRankBody(const Player& p, const std::vector<const Player*>& byCoins,
+                                      const std::vector<const Player*>& byPoints) const {
+    auto placeIn = [&p](const std::vector<const Player*>& order) {
+        return static_cast<int>(std::find(order.begin(), order.end(), &p) - order.begin()) + 1;
+    };
+    rank::Rsp_MyRankMsg answer;
+    answer.set_coinrank(placeIn(byCoins));
+    answer.set_coinrankup(0);
+    answer.set_coins(p.coin);
+    answer.set_pointsrank(placeIn(byPoints));
+    answer.set_pointsrankup(0);
+    answer.set_points(p.points);
+    answer.set_viplv(0);
+    return answer.SerializePartialAsString();
+}
+
 void GameProtocol::onTodayStars(Context& c) {
     rank::Req_jinrizhixingMsg request;
     if (!request.ParseFromString(c.request.body)) {
         replyError(c, kMalformed, "malformed star request");
         return;
     }
+    reply(c, c.request.cmdId, todayStarsBody());
+}
+
+// The richest player and the one with the most points.
+std::string GameProtocol::todayStarsBody() const {
     rank::Rsp_jinrizhixingMsg answer;
     std::vector<const Player*> coins = ranked(&Player::coin);
     std::vector<const Player*> points = ranked(&Player::points);
@@ -277,7 +285,7 @@ void GameProtocol::onTodayStars(Context& c) {
         answer.set_useridyq(yq.userId);
         answer.set_sexyq(yq.sex);
     }
-    reply(c, c.request.cmdId, answer.SerializePartialAsString());
+    return answer.SerializePartialAsString();
 }
 
 void GameProtocol::onCoinRank(Context& c) {
@@ -286,10 +294,14 @@ void GameProtocol::onCoinRank(Context& c) {
         replyError(c, kMalformed, "malformed coin ranking request");
         return;
     }
+    reply(c, c.request.cmdId, coinRankBody());
+}
+
+std::string GameProtocol::coinRankBody() const {
     rank::Rsp_CoinRankList answer;
     std::vector<const Player*> order = ranked(&Player::coin);
     for (size_t i = 0; i < order.size() && i < kRankRows; ++i) fillRankRow(answer.add_msg(), *order[i]);
-    reply(c, c.request.cmdId, answer.SerializePartialAsString());
+    return answer.SerializePartialAsString();
 }
 
 void GameProtocol::onPointRank(Context& c) {
@@ -352,7 +364,7 @@ std::string GameProtocol::creditPurchase(const Purchase& purchase, std::vector<O
     m_paidOrders.insert(purchase.order);
     add(p->coin, static_cast<long long>(goods->coin) * purchase.count);
     *coin = p->coin;
-    pushUserInfo(p->userId, out);
+    tellCoins({p->userId}, out);
     log("player " + std::to_string(p->userId) + " paid order " + purchase.order + ": " +
         std::to_string(purchase.count) + " x goods " + std::to_string(purchase.goodsId));
     return std::string();

@@ -5,9 +5,14 @@
 // the request names recipients, to the sender and those named who sit at
 // that table. The answer keeps the request's form and its public recipients;
 // the private ones are not told to anyone.
+//
+// And what they learn of each other's coins: after a game's start (its
+// ticket) and end (its stake), and after any other change of coins, the new
+// coins reach every place the client shows them.
 #include "GameIds.h"
 #include "GameProtocol.h"
 #include "PlainText.h"
+#include "Rank.pb.h"
 #include "Table.pb.h"
 
 namespace localserver {
@@ -45,6 +50,46 @@ void GameProtocol::toTable(std::vector<Out>& out, const TableKey& key, const std
         frame.cmdId = cmdId;
         frame.body = body;
         out.push_back({connection, std::move(frame)});
+    }
+}
+
+std::string GameProtocol::recordChangeBody(const Player& p) const {
+    tutorial::Ans_TablePlayerInfo changed;
+    changed.set_coin(p.coin);
+    changed.set_win(p.win);
+    changed.set_loss(p.loss);
+    changed.set_equal(p.equal);
+    changed.set_esc(p.esc);
+    tutorial::Ans_Pro_TablePlayerInfoChange change;
+    change.set_userid(p.userId);
+    change.set_infos(changed.SerializePartialAsString());
+    return change.SerializePartialAsString();
+}
+
+void GameProtocol::tellCoins(const std::vector<int>& userIds, std::vector<Out>& out) {
+    for (int userId : userIds) {
+        const Player* p = player(userId);
+        if (!p) continue;
+        pushUserInfo(userId, out);
+        for (const auto& [key, table] : m_tables)
+            if (table.seatOf(userId) >= 0) toTable(out, key, {}, kPlayerUpdate, recordChangeBody(*p));
+    }
+    std::vector<const Player*> byCoins = ranked(&Player::coin);
+    std::vector<const Player*> byPoints = ranked(&Player::points);
+    const std::string coinRank = coinRankBody();
+    const std::string stars = todayStarsBody();
+    for (const auto& [connection, session] : m_sessions) {
+        const Player* p = session.userId ? player(session.userId) : nullptr;
+        if (!p) continue;
+        for (const auto& [cmdId, body] :
+             {std::pair<uint32_t, std::string>{kCoinRank, coinRank},
+              {kMyRank, ownRankBody(*p, byCoins, byPoints)},
+              {kTodayStar, stars}}) {
+            LocalFrame frame;
+            frame.cmdId = cmdId;
+            frame.body = body;
+            out.push_back({connection, std::move(frame)});
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
@@ -107,8 +108,12 @@ const JunqiTable::Request JunqiTable::kRequests[] = {
     {kConfirmFinish, &JunqiTable::onConfirmFinish},
 };
 
-JunqiTable::JunqiTable(const Options& options, int roomId, int tableId, int stake)
-    : m_options(options), m_roomId(roomId), m_tableId(tableId), m_stake(stake) {}
+JunqiTable::JunqiTable(const Options& options, int roomId, int tableId, int stake, Purse purse)
+    : m_options(options),
+      m_roomId(roomId),
+      m_tableId(tableId),
+      m_stake(stake),
+      m_purse(std::move(purse)) {}
 
 int JunqiTable::seatOf(int userId) const {
     for (int s = 0; s < 2; ++s)
@@ -511,6 +516,11 @@ void JunqiTable::end(int winner, int reason, Out& out) {
     std::tm utc{};
     gmtime_r(&t, &utc);
     std::strftime(endTime, sizeof endTime, "%Y-%m-%d %H:%M:%S", &utc);
+    int coins = 0;
+    if (winner >= 0) {
+        coins = m_stake;
+        if (m_purse) coins = std::max(0, std::min(coins, m_purse(m_seats[1 - winner].userId)));
+    }
 
     for (int s = 0; s < 2; ++s) {
         JunQi::Ans_Result result;
@@ -526,7 +536,7 @@ void JunqiTable::end(int winner, int reason, Out& out) {
             }
         result.set_qiuhenums(m_peaceOffers[s]);
         result.set_timeoutnums(m_timeOuts[s]);
-        result.set_coins(winner < 0 ? 0 : winner == s ? m_stake : -m_stake);
+        result.set_coins(winner < 0 ? 0 : winner == s ? coins : -coins);
         result.set_points(0);
         sendGame(s, kResult, result, out);
     }
@@ -559,6 +569,7 @@ void JunqiTable::end(int winner, int reason, Out& out) {
     out.ended = true;
     out.winner = winner;
     out.reason = reason;
+    out.coins = coins;
 }
 
 }  // namespace localserver

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ namespace localserver {
 //                lapses unanswered is told to the offerer as refused (unless
 //                the offerer moved), and only a standing offer can be answered
 //   surrender    302/3003 answer (IsCanFinish 1 before 20 moves), then the end
-//   end          302/4000 and 302/4001 to each seat, then 305 to both
+//   end          302/4000 and 302/4001 to each seat, then 305 to both; the
+//                result's coins are the stake, or what the loser has when
+//                that is less
 //   resume       (a seat coming back to its running game) 302/1001, 302/1002
 //                and 302/3002 when a flag is shown, to that seat
 //
@@ -83,9 +86,13 @@ public:
         bool ended = false;
         int winner = -1;  // when ended: the winning seat, -1 for peace
         int reason = 0;
+        int coins = 0;  // when ended: what the loser gives the winner
     };
+    // The coins a player has, which is all a lost game can take.
+    using Purse = std::function<int(int userId)>;
 
-    JunqiTable(const Options& options, int roomId, int tableId, int stake);
+    // purse empty: a lost game always takes the whole stake.
+    JunqiTable(const Options& options, int roomId, int tableId, int stake, Purse purse = nullptr);
 
     // Seats: user id 0 is a free seat.
     int userAt(int seat) const { return m_seats[seat].userId; }
@@ -163,6 +170,7 @@ private:
     int m_roomId;
     int m_tableId;
     int m_stake;
+    Purse m_purse;
     std::array<Occupant, 2> m_seats;
     std::array<bool, 2> m_ready{{false, false}};
     Phase m_phase = Phase::Waiting;

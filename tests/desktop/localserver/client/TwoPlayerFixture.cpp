@@ -1,5 +1,7 @@
 #include "TwoPlayerFixture.h"
 
+#include <cctype>
+
 #include "Game.pb.h"
 #include "Normal.pb.h"
 #include "Table.pb.h"
@@ -65,6 +67,13 @@ std::string commands(const std::vector<TestFrame>& frames) {
     return out;
 }
 
+std::string caseName(const char* what) {
+    std::string name;
+    for (const char* p = what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
+
 Cell shuffleMove(int i, int end) {
     static const Cell kSteps[2][2][2] = {
         {{{1, 5}, {1, 4}}, {{1, 4}, {1, 5}}},  // red's engineer
@@ -73,9 +82,11 @@ Cell shuffleMove(int i, int end) {
     return kSteps[i % 2][(i / 2) % 2][end];
 }
 
-void TwoPlayerFixture::start(const localserver::JunqiTable::Options& game) {
+void TwoPlayerFixture::start(const localserver::JunqiTable::Options& game,
+                             const std::string& dataFolder) {
     localserver::LocalServer::Options options;
     options.game = game;
+    options.dataFolder = dataFolder;
     ASSERT_NO_FATAL_FAILURE(startServer(options));
     red = std::make_unique<LocalClient>(m_server.gamePort());
     blue = std::make_unique<LocalClient>(m_server.gamePort());

@@ -32,6 +32,8 @@ JunQi::Req_PlayChess moveOf(int seat, Cell from, Cell to);
 // The frames' commands, a game message as "302/<game id>", an error frame
 // marked "!".
 std::string commands(const std::vector<TestFrame>& frames);
+// A test case's name from its description: its letters and digits.
+std::string caseName(const char* what);
 // Move i of a game where red's engineer and blue's go into a camp and back
 // by turns: its start (end 0) or its target (end 1).
 Cell shuffleMove(int i, int end);
@@ -54,7 +56,9 @@ bool gameIn(const std::vector<TestFrame>& frames, int gameCmdId, Msg* out) {
 // Threads: the test's thread.
 class TwoPlayerFixture : public ShippedServerFixture {
 protected:
-    void start(const localserver::JunqiTable::Options& game = localserver::JunqiTable::Options());
+    // dataFolder empty: the shipped data.
+    void start(const localserver::JunqiTable::Options& game = localserver::JunqiTable::Options(),
+               const std::string& dataFolder = std::string());
     // Both logged in and at one table: red on seat 0, blue on seat 1.
     void seatBoth();
     // Both ready; each waits for the start, so that what it sends next finds
