@@ -104,10 +104,12 @@ void GameProtocol::onClose(int connection, std::vector<Out>& out) {
     if (it == m_sessions.end()) return;
     int seat = -1;
     JunqiTable* table = seatedTable(it->second, &seat);
-    if (table && table->playing())
+    if (table && table->playing()) {
         log("player " + std::to_string(it->second.userId) + " keeps the seat of a running game");
-    else
+        leftBehind(it->second.table, it->second.userId, out);
+    } else {
         leaveTable(it->second, out);
+    }
     if (it->second.userId != 0) {
         std::lock_guard<std::mutex> lock(m_statsMutex);
         --m_loggedIn;
@@ -172,6 +174,7 @@ void GameProtocol::endSessionsElsewhere(int connection, int userId, std::vector<
         int seat = -1;
         JunqiTable* table = seatedTable(session, &seat);
         if (table && table->playing()) {
+            leftBehind(session.table, userId, out);
             session.seated = false;
             session.joined = false;
         } else {
@@ -382,14 +385,16 @@ void GameProtocol::onEnterTable(Context& c) {
     }
     TableKey running;
     if (runningTable(c.session.userId, &running)) {
-        // Back to the game that is still being played, whatever was asked;
-        // its messages follow the ready request.
-        c.session.joined = c.session.seated && c.session.table == running && c.session.joined;
+        // Back to the game that is still being played, whatever was asked:
+        // the table with both players seated, then the game as it stands,
+        // without waiting for a ready.
         c.session.seated = true;
         c.session.table = running;
         reply(c, kEnterTable, enterAnswer(running));
         log("player " + std::to_string(c.session.userId) + " returns to its game at " +
             placeOf(running));
+        JunqiTable& table = m_tables.at(running);
+        resumeSeat(c, table, table.seatOf(c.session.userId));
         return;
     }
     const Scene* s = scene(request.secenid());
@@ -503,20 +508,29 @@ void GameProtocol::onReady(Context& c) {
 }
 
 void GameProtocol::readySeat(Context& c, JunqiTable& table, int seat) {
+    if (table.playing()) {
+        // A connection that follows the game has been told it as it stands.
+        if (!c.session.joined) resumeSeat(c, table, seat);
+        return;
+    }
     TableKey key = c.session.table;
     JunqiTable::Out game;
     // From now on this connection follows the table's game.
     c.session.joined = true;
-    if (table.playing()) {
-        table.resume(seat, JunqiTable::Clock::now(), game);
-    } else {
-        tutorial::Ans_NotifyReady notice;
-        notice.set_userid(c.session.userId);
-        for (int s = 0; s < 2; ++s)
-            toSeat(c.out, key, table.userAt(s), kReadyNotice, bodyOf(notice));
-        table.ready(seat, JunqiTable::Clock::now(), game);
-    }
+    tutorial::Ans_NotifyReady notice;
+    notice.set_userid(c.session.userId);
+    for (int s = 0; s < 2; ++s) toSeat(c.out, key, table.userAt(s), kReadyNotice, bodyOf(notice));
+    table.ready(seat, JunqiTable::Clock::now(), game);
     relay(key, game, c.out);
+}
+
+void GameProtocol::resumeSeat(Context& c, JunqiTable& table, int seat) {
+    TableKey key = c.session.table;
+    c.session.joined = true;
+    JunqiTable::Out game;
+    table.resume(seat, JunqiTable::Clock::now(), game);
+    relay(key, game, c.out);
+    if (m_away.erase(c.session.userId)) tellOther(key, c.session.userId, " is back in the game.", c.out);
 }
 
 // The client sends its ready request twice, as 208 and as 319: the first counts.
@@ -651,6 +665,7 @@ void GameProtocol::relay(const TableKey& key, JunqiTable::Out& game, std::vector
     if (!changed.empty()) tellCoins(changed, out);
     if (game.started) log("game starts at " + placeOf(key));
     if (!game.ended) return;
+    for (int seat = 0; seat < 2; ++seat) m_away.erase(table.userAt(seat));
     log("game ends at " + placeOf(key) + ": " +
         (game.winner < 0 ? std::string("peace") : "seat " + std::to_string(game.winner) + " wins") +
         ", reason " + std::to_string(game.reason));

@@ -6,10 +6,16 @@
 // that table. The answer keeps the request's form and its public recipients;
 // the private ones are not told to anyone.
 //
+// What they learn of each other: a player whose connection drops, or who
+// logs in elsewhere, during a game is away (the seat and the game's clocks
+// stay), and coming back to the game is back; the other player is told both
+// as a text notice (308, Type 5, the client's banner).
+//
 // And what they learn of each other's coins: after a game's start (its
 // ticket) and end (its stake), and after any other change of coins, the new
 // coins reach every place the client shows them.
 #include "GameIds.h"
+#include "GameNotify.pb.h"
 #include "GameProtocol.h"
 #include "PlainText.h"
 #include "Rank.pb.h"
@@ -18,6 +24,13 @@
 namespace localserver {
 
 using namespace game_ids;
+
+namespace {
+
+// The notice type the client shows as a text banner.
+constexpr int kNoticeBanner = 5;
+
+}  // namespace
 
 template <class Request>
 bool GameProtocol::readTalk(Context& c, const char* what, Request* request, std::set<int>* to) {
@@ -51,6 +64,25 @@ void GameProtocol::toTable(std::vector<Out>& out, const TableKey& key, const std
         frame.body = body;
         out.push_back({connection, std::move(frame)});
     }
+}
+
+void GameProtocol::leftBehind(const TableKey& key, int userId, std::vector<Out>& out) {
+    if (m_away.insert(userId).second) tellOther(key, userId, " is away from the game; their clock runs on.", out);
+}
+
+void GameProtocol::tellOther(const TableKey& key, int userId, const std::string& text,
+                             std::vector<Out>& out) {
+    auto it = m_tables.find(key);
+    const Player* p = player(userId);
+    if (it == m_tables.end() || !p || it->second.seatOf(userId) < 0) return;
+    int other = it->second.userAt(1 - it->second.seatOf(userId));
+    if (other == 0) return;
+    tutorial::GameNotifyMsg notice;
+    notice.set_type(kNoticeBanner);
+    notice.set_subtype(0);
+    notice.set_sendtype(0);
+    notice.set_msg(p->nickName + text);
+    toTable(out, key, {other}, kNotice, notice.SerializePartialAsString());
 }
 
 std::string GameProtocol::recordChangeBody(const Player& p) const {
