@@ -18,7 +18,7 @@
 // (no answer type, error frames, bodies that do not parse) are counted.
 //
 // Threads: the test's thread.
-class ClientReader : public ITableEvent, public IGameServerEvent {
+class ClientReader final : public ITableEvent, public IGameServerEvent {
 public:
     explicit ClientReader(testing_support::LocalClient* client) : m_client(client) {}
 
@@ -60,6 +60,7 @@ public:
     LinkCaches caches;
 
     // ITableEvent
+    using IGameServerEvent::onEnterTable;
     void onPlayerChat(int, GsChatMsg chat) override { chats.push_back(std::move(chat)); }
     void onInteractiveExpr(int, GsInteractiveExpr e) override { expressions.push_back(std::move(e)); }
     void onEnterTable(int, const EnterTable* table) override { entered.push_back(*table); }
