@@ -47,8 +47,8 @@ public:
     std::vector<NotifyStru> notices;
     std::vector<EnterTable> entered;
     std::vector<PlayerInfo> entering;  // 210
-    std::vector<PlayerInfo> updated;  // 211, merged
-    std::vector<int> left;            // 212
+    std::vector<PlayerInfo> updated;   // 211, merged
+    std::vector<int> left;             // 212
     std::vector<GameMessage> gameMessages;
     std::vector<UserInfo> profiles;  // 102
     std::vector<RankList> coinRanks;
@@ -62,7 +62,9 @@ public:
     // ITableEvent
     using IGameServerEvent::onEnterTable;
     void onPlayerChat(int, GsChatMsg chat) override { chats.push_back(std::move(chat)); }
-    void onInteractiveExpr(int, GsInteractiveExpr e) override { expressions.push_back(std::move(e)); }
+    void onInteractiveExpr(int, GsInteractiveExpr e) override {
+        expressions.push_back(std::move(e));
+    }
     void onEnterTable(int, const EnterTable* table) override { entered.push_back(*table); }
     void onPlayerEnter(int, const PlayerInfo* player) override { entering.push_back(*player); }
     void onPlayerUpdate(int, const PlayerInfo* player) override { updated.push_back(*player); }

@@ -131,7 +131,8 @@ protected:
                 finish.set_seatid(0);
                 red->sendGame(3003, finish);
                 JunQi::FinishGame offered;
-                ASSERT_TRUE(blueReads->readUntil([&] { return blueReads->lastGame(3003, &offered); }));
+                ASSERT_TRUE(
+                    blueReads->readUntil([&] { return blueReads->lastGame(3003, &offered); }));
                 JunQi::ConfirmFinish yes;
                 yes.set_seatid(1);
                 yes.set_isfinish(0);
@@ -199,8 +200,8 @@ TEST_P(CoinsTest, TheTicketAndTheStakeReachEveryPlaceTheClientShowsCoins) {
         ++(redWon ? blueWants.loss : blueWants.win);
     }
     if (c.end == End::BlueLeaves) ++blueWants.esc;
-    for (auto [reader, own] : {std::pair<ClientReader*, int>{redReads.get(), kRedId},
-                               {blueReads.get(), kBlueId}}) {
+    for (auto [reader, own] :
+         {std::pair<ClientReader*, int>{redReads.get(), kRedId}, {blueReads.get(), kBlueId}}) {
         expectEverywhere(*reader, own, kRedId, redWants, c.what);
         expectEverywhere(*reader, own, kBlueId, blueWants, c.what);
         EXPECT_EQ(reader->stars.back().CoinCz, std::max(redWants.coin, blueWants.coin)) << c.what;

@@ -16,11 +16,11 @@
 
 namespace {
 
+using std::chrono::milliseconds;
 using testing_support::LocalClient;
 using testing_support::moveOf;
 using testing_support::shuffleMove;
 using testing_support::TwoPlayerFixture;
-using std::chrono::milliseconds;
 
 class PeaceOfferTest;
 

@@ -81,9 +81,9 @@ TEST_F(TableTalkTest, ChatLinesAndExpressionsReachBothPlayersAtTheTable) {
     for (ClientReader* reader : {redReads.get(), blueReads.get()}) {
         std::vector<std::string> lines;
         for (const GsChatMsg& chat : reader->chats) lines.push_back(said(chat));
-        EXPECT_EQ(lines, (std::vector<std::string>{"10001 Player: hello",
-                                                   "10002 Rival: hi there to 10001",
-                                                   "10001 Player: #face#05"}));
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"10001 Player: hello", "10002 Rival: hi there to 10001",
+                                            "10001 Player: #face#05"}));
     }
 
     tutorial::Req_Pro_Gift gift;

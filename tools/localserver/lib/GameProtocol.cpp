@@ -6,10 +6,10 @@
 
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
+#include "GameIds.h"
 #include "Hall.pb.h"
 #include "LoadGameCfg.pb.h"
 #include "LoadGameCfgV2.pb.h"
-#include "GameIds.h"
 #include "Normal.pb.h"
 #include "Room.pb.h"
 #include "Table.pb.h"
@@ -431,13 +431,12 @@ void GameProtocol::onEnterTable(Context& c) {
         return;
     }
     TableKey key{s->senceId, chosenRoom->roomId, chosenTable};
+    auto purse = [this](int userId) {
+        const Player* p = player(userId);
+        return p ? p->coin : 0;
+    };
     JunqiTable& table =
-        m_tables
-            .try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower,
-                         [this](int userId) {
-                             const Player* p = player(userId);
-                             return p ? p->coin : 0;
-                         })
+        m_tables.try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower, purse)
             .first->second;
     int seat = table.userAt(0) == 0 ? 0 : 1;
     table.sit(seat, c.session.userId, entering->nickName);
@@ -530,7 +529,8 @@ void GameProtocol::resumeSeat(Context& c, JunqiTable& table, int seat) {
     JunqiTable::Out game;
     table.resume(seat, JunqiTable::Clock::now(), game);
     relay(key, game, c.out);
-    if (m_away.erase(c.session.userId)) tellOther(key, c.session.userId, " is back in the game.", c.out);
+    if (m_away.erase(c.session.userId))
+        tellOther(key, c.session.userId, " is back in the game.", c.out);
 }
 
 // The client sends its ready request twice, as 208 and as 319: the first counts.

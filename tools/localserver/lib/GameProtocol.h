@@ -229,13 +229,13 @@ private:
     const ServerData& m_data;  // not owned
     WallClock m_clock;
     LogFn m_log;
-    std::map<int, Player> m_players;     // by user id, the session's records
-    std::map<int, Session> m_sessions;   // by connection
+    std::map<int, Player> m_players;    // by user id, the session's records
+    std::map<int, Session> m_sessions;  // by connection
     JunqiTable::Options m_gameOptions;
     std::map<TableKey, JunqiTable> m_tables;  // only tables with someone seated
-    std::set<uint32_t> m_unserved;       // commands logged as not served
-    std::set<int> m_away;                // players away from their running game
-    std::set<std::string> m_paidOrders;  // orders credited, at most kMaxPaidOrders
+    std::set<uint32_t> m_unserved;            // commands logged as not served
+    std::set<int> m_away;                     // players away from their running game
+    std::set<std::string> m_paidOrders;       // orders credited, at most kMaxPaidOrders
     mutable std::mutex m_statsMutex;
     int m_loggedIn = 0;  // guarded by m_statsMutex
 };

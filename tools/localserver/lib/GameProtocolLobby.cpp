@@ -111,8 +111,8 @@ void GameProtocol::onDeleteMail(Context& c) {
     }
     if (request.mailids_size() == 0) return answerWith(kNoMailNamed, "no mail named");
     if (static_cast<size_t>(request.mailids_size()) > kMaxDeletedMails)
-        return answerWith(kTooManyMails, "more than " + std::to_string(kMaxDeletedMails) +
-                                             " mails at once");
+        return answerWith(kTooManyMails,
+                          "more than " + std::to_string(kMaxDeletedMails) + " mails at once");
     Player* p = player(c.session.userId);
     for (int id : request.mailids()) {
         bool held = std::any_of(p->mails.begin(), p->mails.end(),
@@ -219,9 +219,8 @@ void GameProtocol::add(int& value, long long amount) {
 std::vector<const Player*> GameProtocol::ranked(int Player::*field) const {
     std::vector<const Player*> order;
     for (const auto& [id, p] : m_players) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [field](const Player* a, const Player* b) {
-        return a->*field > b->*field;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [field](const Player* a, const Player* b) { return a->*field > b->*field; });
     return order;
 }
 
@@ -300,7 +299,8 @@ void GameProtocol::onCoinRank(Context& c) {
 std::string GameProtocol::coinRankBody() const {
     rank::Rsp_CoinRankList answer;
     std::vector<const Player*> order = ranked(&Player::coin);
-    for (size_t i = 0; i < order.size() && i < kRankRows; ++i) fillRankRow(answer.add_msg(), *order[i]);
+    for (size_t i = 0; i < order.size() && i < kRankRows; ++i)
+        fillRankRow(answer.add_msg(), *order[i]);
     return answer.SerializePartialAsString();
 }
 
@@ -359,7 +359,8 @@ std::string GameProtocol::creditPurchase(const Purchase& purchase, std::vector<O
     if (!p) return "no such player";
     const Goods* goods = m_data.goods(purchase.goodsId);
     if (!goods) return "no such goods: " + std::to_string(purchase.goodsId);
-    if (m_paidOrders.count(purchase.order)) return "the order " + purchase.order + " is paid already";
+    if (m_paidOrders.count(purchase.order))
+        return "the order " + purchase.order + " is paid already";
     if (m_paidOrders.size() >= kMaxPaidOrders) return "too many orders for this run of the server";
     m_paidOrders.insert(purchase.order);
     add(p->coin, static_cast<long long>(goods->coin) * purchase.count);

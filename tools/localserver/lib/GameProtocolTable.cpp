@@ -67,7 +67,8 @@ void GameProtocol::toTable(std::vector<Out>& out, const TableKey& key, const std
 }
 
 void GameProtocol::leftBehind(const TableKey& key, int userId, std::vector<Out>& out) {
-    if (m_away.insert(userId).second) tellOther(key, userId, " is away from the game; their clock runs on.", out);
+    if (m_away.insert(userId).second)
+        tellOther(key, userId, " is away from the game; their clock runs on.", out);
 }
 
 void GameProtocol::tellOther(const TableKey& key, int userId, const std::string& text,
@@ -104,7 +105,8 @@ void GameProtocol::tellCoins(const std::vector<int>& userIds, std::vector<Out>& 
         if (!p) continue;
         pushUserInfo(userId, out);
         for (const auto& [key, table] : m_tables)
-            if (table.seatOf(userId) >= 0) toTable(out, key, {}, kPlayerUpdate, recordChangeBody(*p));
+            if (table.seatOf(userId) >= 0)
+                toTable(out, key, {}, kPlayerUpdate, recordChangeBody(*p));
     }
     std::vector<const Player*> byCoins = ranked(&Player::coin);
     std::vector<const Player*> byPoints = ranked(&Player::points);
@@ -113,10 +115,9 @@ void GameProtocol::tellCoins(const std::vector<int>& userIds, std::vector<Out>& 
     for (const auto& [connection, session] : m_sessions) {
         const Player* p = session.userId ? player(session.userId) : nullptr;
         if (!p) continue;
-        for (const auto& [cmdId, body] :
-             {std::pair<uint32_t, std::string>{kCoinRank, coinRank},
-              {kMyRank, ownRankBody(*p, byCoins, byPoints)},
-              {kTodayStar, stars}}) {
+        for (const auto& [cmdId, body] : {std::pair<uint32_t, std::string>{kCoinRank, coinRank},
+                                          {kMyRank, ownRankBody(*p, byCoins, byPoints)},
+                                          {kTodayStar, stars}}) {
             LocalFrame frame;
             frame.cmdId = cmdId;
             frame.body = body;

@@ -181,7 +181,7 @@ private:
     int m_steps = 0;
     std::array<int, 2> m_timeOuts{{0, 0}};
     std::array<int, 2> m_peaceOffers{{0, 0}};
-    int m_peaceFrom = -1;  // the seat whose offer waits for an answer
+    int m_peaceFrom = -1;               // the seat whose offer waits for an answer
     Clock::time_point m_peaceDeadline;  // while m_peaceFrom >= 0
     std::array<bool, 2> m_flagShown{{false, false}};
     Clock::time_point m_started;

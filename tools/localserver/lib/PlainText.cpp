@@ -12,7 +12,8 @@ size_t sequenceLength(unsigned char lead, uint32_t* bits) {
         unsigned char mask, value;
         size_t length;
     };
-    static const Form kForms[] = {{0x80, 0x00, 1}, {0xe0, 0xc0, 2}, {0xf0, 0xe0, 3}, {0xf8, 0xf0, 4}};
+    static const Form kForms[] = {
+        {0x80, 0x00, 1}, {0xe0, 0xc0, 2}, {0xf0, 0xe0, 3}, {0xf8, 0xf0, 4}};
     for (const Form& f : kForms) {
         if ((lead & f.mask) != f.value) continue;
         *bits = lead & static_cast<unsigned char>(~f.mask);

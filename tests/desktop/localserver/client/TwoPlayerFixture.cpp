@@ -158,8 +158,7 @@ std::vector<TestFrame> TwoPlayerFixture::framesUntil(LocalClient& client, uint32
         frames.push_back(frame);
         tutorial::Pro_GameMsg carrier;
         bool game = LocalClient::gameMessage(frame, &carrier);
-        if (frame.cmdId == cmdId &&
-            (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
+        if (frame.cmdId == cmdId && (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
             break;
     }
     return frames;
