@@ -508,8 +508,9 @@ void GameProtocol::onReady(Context& c) {
 
 void GameProtocol::readySeat(Context& c, JunqiTable& table, int seat) {
     if (table.playing()) {
-        // A connection that follows the game has been told it as it stands.
-        if (!c.session.joined) resumeSeat(c, table, seat);
+        // The game as it stands again: a start pressed after the game began
+        // shows the placement at once.
+        resumeSeat(c, table, seat);
         return;
     }
     TableKey key = c.session.table;

@@ -43,11 +43,11 @@ namespace localserver {
 // (IsGameing 1), and an enter request, whatever it asks, takes the player
 // back to that game at once: the enter answer (200) with both players
 // seated, then 1001, 1002 and 3002 when a flag is shown; the other player is
-// told the player is back. A ready request at a running game from a
-// connection that follows it changes nothing. A player who stays away loses
-// when its turns have run out the time-out limit, and its seat is then
-// freed (212 to the other). Leaving or logging out during a game loses it
-// at once.
+// told the player is back. A ready request at a running game is answered
+// with the game as it stands (1001, 1002, 3002) as well. A player who stays
+// away loses when its turns have run out the time-out limit, and its seat is
+// then freed (212 to the other). Leaving or logging out during a game loses
+// it at once.
 //
 // Threads: the frame calls come on the frame server's serving thread; the
 // counters under m_statsMutex may be read from any thread.
