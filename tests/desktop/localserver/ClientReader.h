@@ -54,6 +54,7 @@ public:
     std::vector<RankList> coinRanks;
     std::vector<SelfRank> ownRanks;
     std::vector<TodayStar> stars;
+    std::vector<GsGameCfg> gameCfgs;  // 315
     int gameStarts = 0;
     int gameEnds = 0;
     int dropped = 0;
@@ -78,6 +79,7 @@ public:
     void onCoinRank(RankList list) override { coinRanks.push_back(std::move(list)); }
     void onMyRank(SelfRank rank) override { ownRanks.push_back(rank); }
     void onTodayStar(TodayStar star) override { stars.push_back(std::move(star)); }
+    void onGameCfg(GsGameCfg cfg) override { gameCfgs.push_back(std::move(cfg)); }
 
 private:
     testing_support::LocalClient* m_client;  // not owned

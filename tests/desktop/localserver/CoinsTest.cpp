@@ -5,7 +5,8 @@
 // everywhere it shows them: its profile (the lobby and the game screen's own
 // coins), both players' records at the table (the seat cards), the coin
 // ranking, its own place and today's star, all agreeing with the change the
-// result panel shows.
+// result panel shows. The game screen's ticket and stake, from the game
+// configuration, are those the game takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "ClientReader.h"
 #include "JunQi.pb.h"
+#include "LoadGameCfg.pb.h"
 #include "Table.pb.h"
 #include "TestEnv.h"
 #include "TwoPlayerFixture.h"
@@ -30,6 +32,7 @@ using testing_support::LocalClient;
 constexpr int kRedId = 10001;
 constexpr int kBlueId = 10002;
 constexpr int kTicket = 10;
+constexpr int kStake = 10;
 
 enum class End { BlueSurrenders, RedSurrenders, Peace, BlueLeaves };
 
@@ -182,6 +185,17 @@ TEST_P(CoinsTest, TheTicketAndTheStakeReachEveryPlaceTheClientShowsCoins) {
     // After the start: the ticket is taken from both.
     EXPECT_EQ(startCoins[0], c.redCoins - kTicket);
     EXPECT_EQ(startCoins[1], 8000 - kTicket);
+    // The ticket and the stake the game screen shows for the room.
+    gamecfg::Req_GetGameCfg ask;
+    ask.set_gameid(1001);
+    red->send(315, ask);
+    ASSERT_TRUE(redReads->readUntil([&] { return !redReads->gameCfgs.empty(); }));
+    const std::vector<GsTableCfg>& rooms = redReads->gameCfgs[0].TtList;
+    auto room =
+        std::find_if(rooms.begin(), rooms.end(), [](const GsTableCfg& t) { return t.TypeID == 1; });
+    ASSERT_NE(room, rooms.end());
+    EXPECT_EQ(room->TipCoin, kTicket);
+    EXPECT_EQ(room->Blind, kStake);
 
     // After the end: the result panel's change is the coins moved.
     JunQi::Ans_Result redResult, blueResult;

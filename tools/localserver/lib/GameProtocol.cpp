@@ -357,7 +357,8 @@ void GameProtocol::onGameCfg(Context& c) {
         type->set_playcoinupper(s.playCoinUpper);
         type->set_playcoinlower(s.playCoinLower);
         type->set_tipcoin(s.tipCoin);
-        type->set_blind(0);
+        // The game screen shows this as the stake: what a lost game takes.
+        type->set_blind(s.playCoinLower);
     }
     // The login streak's rewards, which the daily claim credits.
     for (const DayReward& r : m_data.dayRewards()) {
