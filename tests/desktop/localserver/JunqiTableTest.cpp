@@ -19,197 +19,25 @@
 #include "LocalClient.h"
 #include "LocalServer.h"
 #include "Normal.pb.h"
-#include "ShippedServerFixture.h"
 #include "Table.pb.h"
+#include "TwoPlayerFixture.h"
 #include "User.pb.h"
 
 namespace {
 
 using Client = testing_support::LocalClient;
+using testing_support::Cell;
+using testing_support::commands;
+using testing_support::gameIn;
+using testing_support::kBlue;
+using testing_support::kRed;
+using testing_support::Layout;
+using testing_support::layoutOf;
+using testing_support::moveOf;
+using testing_support::shuffleMove;
 using testing_support::TestFrame;
 
-// Six rows of one side in the server's 0-based rows: red's (seat 0) rows 0
-// to 5 from its back row, blue's (seat 1) rows 6 to 11 from its front row.
-using Layout = std::array<std::array<int, 5>, 6>;
-
-const Layout kRed = {{
-    {6, 3, 12, 1, 12},
-    {8, 2, 5, 12, 3},
-    {9, 0, 2, 0, 4},
-    {11, 5, 0, 6, 7},
-    {7, 0, 4, 0, 11},
-    {8, 2, 4, 3, 10},  // the field marshal on the right of the front row
-}};
-// Blue's column 4 holds only what red's field marshal takes, up to the flag.
-const Layout kBlue = {{
-    {9, 10, 4, 3, 3},
-    {11, 0, 2, 0, 3},
-    {11, 8, 0, 8, 4},
-    {7, 0, 7, 0, 4},
-    {5, 5, 6, 2, 2},
-    {12, 6, 12, 1, 12},
-}};
-
-struct Cell {
-    int x, y;  // 0-based, the server's orientation
-};
-
-JunQi::Req_Layout layoutOf(int seat, const Layout& rows) {
-    JunQi::Req_Layout request;
-    request.set_seatid(seat);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 5; ++x) {
-            if (rows[y][x] == 0) continue;
-            JunQi::ChessInfo* piece = request.add_chessinfo();
-            piece->set_chessid(rows[y][x] - 1);
-            piece->set_camp(seat);
-            piece->set_srcx(x + 1);
-            piece->set_srcy(seat * 6 + y + 1);
-            piece->set_status(1);
-        }
-    return request;
-}
-
-JunQi::Req_PlayChess moveOf(int seat, Cell from, Cell to) {
-    JunQi::Req_PlayChess request;
-    request.set_seatid(seat);
-    JunQi::ChessInfo* chess = request.mutable_chess();
-    chess->set_chessid(0);
-    chess->set_camp(seat);
-    chess->set_srcx(from.x + 1);
-    chess->set_srcy(from.y + 1);
-    chess->set_status(0);
-    request.set_disx(to.x + 1);
-    request.set_disy(to.y + 1);
-    return request;
-}
-
-std::string commands(const std::vector<TestFrame>& frames) {
-    std::string out;
-    for (const TestFrame& f : frames) {
-        out += out.empty() ? "" : " ";
-        out += std::to_string(f.cmdId);
-        tutorial::Pro_GameMsg carrier;
-        if (Client::gameMessage(f, &carrier)) out += "/" + std::to_string(carrier.gamecmdid());
-        if (f.kind == TestFrame::kKindError) out += "!";
-    }
-    return out;
-}
-
-// Move i of a game where red's engineer and blue's go into a camp and back
-// by turns: its start (end 0) or its target (end 1).
-Cell shuffleMove(int i, int end) {
-    static const Cell kSteps[2][2][2] = {
-        {{{1, 5}, {1, 4}}, {{1, 4}, {1, 5}}},  // red's engineer
-        {{{2, 7}, {1, 7}}, {{1, 7}, {2, 7}}},  // blue's
-    };
-    return kSteps[i % 2][(i / 2) % 2][end];
-}
-
-// The first game message of that id among the frames, parsed.
-template <class Msg>
-bool gameIn(const std::vector<TestFrame>& frames, int gameCmdId, Msg* out) {
-    for (const TestFrame& f : frames) {
-        tutorial::Pro_GameMsg carrier;
-        if (Client::gameMessage(f, &carrier) && carrier.gamecmdid() == gameCmdId)
-            return out->ParseFromString(carrier.parambytes());
-    }
-    return false;
-}
-
-class JunqiTableTest : public testing_support::ShippedServerFixture {
-protected:
-    void start(const localserver::JunqiTable::Options& game = localserver::JunqiTable::Options()) {
-        localserver::LocalServer::Options options;
-        options.game = game;
-        ASSERT_NO_FATAL_FAILURE(startServer(options));
-        red = std::make_unique<Client>(m_server.gamePort());
-        blue = std::make_unique<Client>(m_server.gamePort());
-    }
-
-    // Both logged in and at one table: red on seat 0, blue on seat 1.
-    void seatBoth() {
-        ASSERT_EQ(red->login(10001, "host-login-key"), 0);
-        ASSERT_EQ(blue->login(10002, "host-login-key-2"), 0);
-        tutorial::Ans_Pro_OnEnterTable first = red->enter(1);
-        ASSERT_EQ(first.players_size(), 1);
-        tutorial::Ans_Pro_OnEnterTable second = blue->enter(1);
-        ASSERT_EQ(second.players_size(), 2);
-        ASSERT_EQ(second.tableid(), first.tableid());
-        TestFrame frame;
-        ASSERT_TRUE(red->receive(210, &frame));
-    }
-
-    // Both ready; each waits for the start, so that what it sends next finds
-    // the placement phase whichever connection the server reads first.
-    void readyBoth() {
-        red->ready();
-        blue->ready();
-        for (Client* c : {red.get(), blue.get()}) {
-            JunQi::Ans_EnterGame enter;
-            ASSERT_TRUE(c->receiveGame(1001, &enter));
-        }
-    }
-
-    // Seated, both ready, both placed: play begins with red to move.
-    void startGame(const Layout& redLayout = kRed, const Layout& blueLayout = kBlue) {
-        seatBoth();
-        readyBoth();
-        red->sendGame(2002, layoutOf(0, redLayout));
-        blue->sendGame(2002, layoutOf(1, blueLayout));
-        for (Client* c : {red.get(), blue.get()}) {
-            JunQi::Ans_GameBegin begin;
-            ASSERT_TRUE(c->receiveGame(2003, &begin));
-            ASSERT_EQ(begin.banker(), 0);
-        }
-    }
-
-    // A move that must be allowed; what the mover and the other side are told.
-    void play(int seat, Cell from, Cell to, JunQi::Ans_PlayChess* moverSees = nullptr,
-              JunQi::Ans_PlayChess* otherSees = nullptr) {
-        Client& mover = seat == 0 ? *red : *blue;
-        Client& other = seat == 0 ? *blue : *red;
-        mover.sendGame(3001, moveOf(seat, from, to));
-        JunQi::Ans_PlayChess a, b;
-        ASSERT_TRUE(mover.receiveGame(3001, &a)) << from.x << "," << from.y;
-        ASSERT_TRUE(other.receiveGame(3001, &b));
-        if (moverSees) *moverSees = a;
-        if (otherSees) *otherSees = b;
-    }
-
-    // Both move a piece into a camp and back until the game has that many moves.
-    void shuffle(int moves) {
-        for (int i = 0; i < moves; ++i) play(i % 2, shuffleMove(i, 0), shuffleMove(i, 1));
-    }
-
-    // A request that must be refused with an error frame on 302.
-    void expectRefused(Client& client, const std::string& why) {
-        TestFrame frame;
-        ASSERT_TRUE(client.receive(302, &frame)) << why;
-        EXPECT_EQ(frame.kind, TestFrame::kKindError) << why;
-        tutorial::ErrorMes error;
-        EXPECT_TRUE(error.ParseFromString(frame.body));
-        EXPECT_EQ(error.errorcode(), 8) << why << ": " << error.errormsg();
-    }
-
-    // The frames up to and including the first of the command (a game id for 302).
-    std::vector<TestFrame> framesUntil(Client& client, uint32_t cmdId, int gameCmdId = -1) {
-        std::vector<TestFrame> frames;
-        TestFrame frame;
-        while (client.receive(&frame)) {
-            frames.push_back(frame);
-            tutorial::Pro_GameMsg carrier;
-            bool game = Client::gameMessage(frame, &carrier);
-            if (frame.cmdId == cmdId &&
-                (gameCmdId < 0 || (game && carrier.gamecmdid() == gameCmdId)))
-                break;
-        }
-        return frames;
-    }
-
-    std::unique_ptr<Client> red;
-    std::unique_ptr<Client> blue;
-};
+class JunqiTableTest : public testing_support::TwoPlayerFixture {};
 
 TEST_F(JunqiTableTest, AGameFromReadyToTheFlagTakenWithResultAndReplay) {
     start();
@@ -347,9 +175,11 @@ TEST_F(JunqiTableTest, AGameFromReadyToTheFlagTakenWithResultAndReplay) {
     ask.set_userid(10002);
     red->send(102, ask);
     TestFrame frame;
-    ASSERT_TRUE(red->receive(102, &frame));
     test::Ans_Pro_GetUserInfo info;
-    ASSERT_TRUE(info.ParseFromString(frame.body));
+    do {  // red's own profile is pushed too
+        ASSERT_TRUE(red->receive(102, &frame));
+        ASSERT_TRUE(info.ParseFromString(frame.body));
+    } while (info.userid() != 10002);
     EXPECT_EQ(info.gameinfo().coin(), 8000 - 10 - 10);
     EXPECT_EQ(info.gameinfo().loss(), 7 + 1);
 }
@@ -715,6 +545,43 @@ protected:
     JunqiTable table{JunqiTable::Options(), 1, 1, 10};
     JunqiTable::Clock::time_point now = JunqiTable::Clock::now();
 };
+
+// A peace offer lapses when the turn it was made in runs out: the offerer is
+// told it was refused, and the answer that comes after is refused.
+TEST_F(JunqiTableAloneTest, APeaceOfferLapsesWithTheTurnThatRunsOut) {
+    readyBoth();
+    placeBoth();
+    std::string refusal;
+    JunqiTable::Out out;
+    for (int i = 0; i < JunqiTable::kMinStepsToFinish; ++i) {
+        std::string move = moveOf(i % 2, shuffleMove(i, 0), shuffleMove(i, 1)).SerializeAsString();
+        ASSERT_TRUE(table.gameMessage(i % 2, 3001, move, now, out, &refusal)) << refusal;
+    }
+    JunQi::FinishGame peace;
+    peace.set_seatid(1);
+    peace.set_type(0);
+    ASSERT_TRUE(table.gameMessage(1, 3003, peace.SerializeAsString(), now, out, &refusal));
+
+    JunqiTable::Out late;
+    table.onClock(now + JunqiTable::Options().moveTime, late);
+    std::vector<std::string> told;
+    for (const JunqiTable::Send& send : late.sends) {
+        tutorial::Pro_GameMsg carrier;
+        ASSERT_TRUE(carrier.ParseFromString(send.body));
+        JunQi::FinishGame finish;
+        if (carrier.gamecmdid() == 3003 && finish.ParseFromString(carrier.parambytes()))
+            told.push_back(std::to_string(send.seat) + ": " + std::to_string(finish.iscanfinish()));
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"1: 3"});
+
+    JunQi::ConfirmFinish yes;
+    yes.set_seatid(0);
+    yes.set_isfinish(0);
+    JunqiTable::Out answered;
+    EXPECT_FALSE(table.gameMessage(0, 3004, yes.SerializeAsString(), now, answered, &refusal));
+    EXPECT_EQ(refusal, "no peace offer to answer");
+    EXPECT_TRUE(table.playing());
+}
 
 // A game far longer than its replay's record still ends with a replay that
 // fits one frame.

@@ -77,7 +77,8 @@ protected:
 };
 
 TEST_F(ProfileServiceTest, ANicknameAndAHeadChangeArePushedAndKept) {
-    EXPECT_EQ(change("Zhang \xE4\xB8\x89", "", ""), std::vector<std::string>{"0 Zhang \xE4\xB8\x89"});
+    EXPECT_EQ(change("Zhang \xE4\xB8\x89", "", ""),
+              std::vector<std::string>{"0 Zhang \xE4\xB8\x89"});
     TestFrame pushed;
     ASSERT_TRUE(m_client->receive(102, &pushed));
     test::Ans_Pro_GetUserInfo info;
@@ -99,7 +100,8 @@ TEST_F(ProfileServiceTest, ANicknameAndAHeadChangeArePushedAndKept) {
 }
 
 TEST_F(ProfileServiceTest, AChangeSignedWithAnotherKeyIsRefused) {
-    GameInfoSave::instance()->setStringForKey(kProfileSignKeySetting, "notthekeytheserviceholds0000");
+    GameInfoSave::instance()->setStringForKey(kProfileSignKeySetting,
+                                              "notthekeytheserviceholds0000");
     EXPECT_EQ(change("Intruder", "", ""), std::vector<std::string>{"-1 wrong signature"});
     GameInfoSave::instance()->setStringForKey(kProfileSignKeySetting, kDefaultProfileSignKey);
     EXPECT_EQ(profile(*m_client).baseinfo().nikename(), "Player");
@@ -119,6 +121,15 @@ TEST_F(ProfileServiceTest, ChangesOutsideTheBoundsAreRefusedAndChangeNothing) {
         {"19 bytes", std::string(19, 'n'), "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
         {"control character", "a\tb", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
         {"broken UTF-8", "ab\xE4\xB8", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
+        {"overlong two bytes", "ab\xC0\xAF", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
+        {"overlong three bytes", "ab\xE0\x80\xAF", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
+        {"overlong four bytes", "ab\xF0\x82\x82\xAC", "", "", 1001,
+         "-1 a nickname is 2 to 18 bytes"},
+        {"encoded surrogate", "ab\xED\xA0\x80", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
+        {"above U+10FFFF", "ab\xF4\x90\x80\x80", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
+        {"lead byte F5", "ab\xF5\x80\x80\x80", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
+        {"lead byte F8", "ab\xF8\x88\x80\x80\x80", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
+        {"C1 control character", "ab\xC2\x85", "", "", 1001, "-1 a nickname is 2 to 18 bytes"},
         {"head 20", "", "", "20", 1001, "-1 no such head: 20"},
         {"head -1", "", "", "-1", 1001, "-1 no such head: -1"},
         {"gender", "", "X", "", 1001, "-1 a gender is M or F"},
@@ -132,8 +143,11 @@ TEST_F(ProfileServiceTest, ChangesOutsideTheBoundsAreRefusedAndChangeNothing) {
     test::Ans_Pro_GetUserInfo info = profile(*m_client);
     EXPECT_EQ(info.baseinfo().nikename(), "Player");
     EXPECT_EQ(info.baseinfo().picurl(), "");
-    // 18 bytes pass.
-    EXPECT_EQ(change(std::string(18, 'n'), "", ""), std::vector<std::string>{"0 " + std::string(18, 'n')});
+    // 18 bytes pass, and so do the longest forms and the last code point.
+    EXPECT_EQ(change(std::string(18, 'n'), "", ""),
+              std::vector<std::string>{"0 " + std::string(18, 'n')});
+    const std::string wide = "\xC2\xA0\xED\x9F\xBF\xEE\x80\x80\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF";
+    EXPECT_EQ(change(wide, "", ""), std::vector<std::string>{"0 " + wide});
 }
 
 }  // namespace

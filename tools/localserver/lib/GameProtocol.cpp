@@ -6,6 +6,7 @@
 
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
+#include "GameIds.h"
 #include "Hall.pb.h"
 #include "LoadGameCfg.pb.h"
 #include "LoadGameCfgV2.pb.h"
@@ -17,48 +18,11 @@
 namespace localserver {
 namespace {
 
+using namespace game_ids;
+
 constexpr uint8_t kKindError = 3;
 // The error code that tells a session its player has logged in on another.
 constexpr int kLoggedInElsewhere = -101011;
-
-// The command ids this server answers (the client's numbering).
-enum : uint32_t {
-    kLogin = 100,
-    kLogout = 101,
-    kUserinfo = 102,
-    kHeartBeat = 105,
-    kEnterTable = 200,
-    kTableList = 201,
-    kLeaveTable = 207,
-    kReady = 208,
-    kPlayerEnter = 210,
-    kPlayerLeave = 212,
-    kScenePlayerNum = 216,
-    kGameMessage = 302,
-    kGameCfg = 315,
-    kNewGameCfg = 317,
-    kReadyNotice = 319,
-    kMailCount = 130,
-    kMailContent = 131,
-    kDelMail = 132,
-    kQueryKeepLogin = 312,
-    kGetKeepLogin = 313,
-    kChangeUserInfo = 323,
-    kMyFare = 100001,
-    kRemainFare = 100003,
-    kMyRank = 100020,
-    kTodayStar = 100021,
-    kCoinRank = 100022,
-    kPointRank = 100023,
-};
-
-// Error codes of refused requests.
-enum : int {
-    kNotLoggedIn = 1,
-    kMalformed = 2,
-    kNotAtTable = 7,
-    kGameRefused = 8,
-};
 
 template <class Msg>
 std::string bodyOf(const Msg& message) {
@@ -78,6 +42,8 @@ const GameProtocol::Command GameProtocol::kCommands[] = {
     {kReady, "ready", true, &GameProtocol::onReady},
     {kReadyNotice, "ready notice", true, &GameProtocol::onReadyNotice},
     {kGameMessage, "game message", true, &GameProtocol::onGameMessage},
+    {kChat, "table chat", true, &GameProtocol::onChat},
+    {kExpression, "interactive expression", true, &GameProtocol::onExpression},
     {kScenePlayerNum, "players per scene", true, &GameProtocol::onScenePlayerNum},
     {kGameCfg, "game configuration", true, &GameProtocol::onGameCfg},
     {kNewGameCfg, "game configuration v2", true, &GameProtocol::onNewGameCfg},
@@ -138,10 +104,12 @@ void GameProtocol::onClose(int connection, std::vector<Out>& out) {
     if (it == m_sessions.end()) return;
     int seat = -1;
     JunqiTable* table = seatedTable(it->second, &seat);
-    if (table && table->playing())
+    if (table && table->playing()) {
         log("player " + std::to_string(it->second.userId) + " keeps the seat of a running game");
-    else
+        leftBehind(it->second.table, it->second.userId, out);
+    } else {
         leaveTable(it->second, out);
+    }
     if (it->second.userId != 0) {
         std::lock_guard<std::mutex> lock(m_statsMutex);
         --m_loggedIn;
@@ -206,6 +174,7 @@ void GameProtocol::endSessionsElsewhere(int connection, int userId, std::vector<
         int seat = -1;
         JunqiTable* table = seatedTable(session, &seat);
         if (table && table->playing()) {
+            leftBehind(session.table, userId, out);
             session.seated = false;
             session.joined = false;
         } else {
@@ -388,7 +357,8 @@ void GameProtocol::onGameCfg(Context& c) {
         type->set_playcoinupper(s.playCoinUpper);
         type->set_playcoinlower(s.playCoinLower);
         type->set_tipcoin(s.tipCoin);
-        type->set_blind(0);
+        // The game screen shows this as the stake: what a lost game takes.
+        type->set_blind(s.playCoinLower);
     }
     // The login streak's rewards, which the daily claim credits.
     for (const DayReward& r : m_data.dayRewards()) {
@@ -416,14 +386,16 @@ void GameProtocol::onEnterTable(Context& c) {
     }
     TableKey running;
     if (runningTable(c.session.userId, &running)) {
-        // Back to the game that is still being played, whatever was asked;
-        // its messages follow the ready request.
-        c.session.joined = c.session.seated && c.session.table == running && c.session.joined;
+        // Back to the game that is still being played, whatever was asked:
+        // the table with both players seated, then the game as it stands,
+        // without waiting for a ready.
         c.session.seated = true;
         c.session.table = running;
         reply(c, kEnterTable, enterAnswer(running));
         log("player " + std::to_string(c.session.userId) + " returns to its game at " +
             placeOf(running));
+        JunqiTable& table = m_tables.at(running);
+        resumeSeat(c, table, table.seatOf(c.session.userId));
         return;
     }
     const Scene* s = scene(request.secenid());
@@ -460,8 +432,12 @@ void GameProtocol::onEnterTable(Context& c) {
         return;
     }
     TableKey key{s->senceId, chosenRoom->roomId, chosenTable};
+    auto purse = [this](int userId) {
+        const Player* p = player(userId);
+        return p ? p->coin : 0;
+    };
     JunqiTable& table =
-        m_tables.try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower)
+        m_tables.try_emplace(key, m_gameOptions, key.room, key.table, s->playCoinLower, purse)
             .first->second;
     int seat = table.userAt(0) == 0 ? 0 : 1;
     table.sit(seat, c.session.userId, entering->nickName);
@@ -532,20 +508,31 @@ void GameProtocol::onReady(Context& c) {
 }
 
 void GameProtocol::readySeat(Context& c, JunqiTable& table, int seat) {
+    if (table.playing()) {
+        // The game as it stands again: a start pressed after the game began
+        // shows the placement at once.
+        resumeSeat(c, table, seat);
+        return;
+    }
     TableKey key = c.session.table;
     JunqiTable::Out game;
     // From now on this connection follows the table's game.
     c.session.joined = true;
-    if (table.playing()) {
-        table.resume(seat, JunqiTable::Clock::now(), game);
-    } else {
-        tutorial::Ans_NotifyReady notice;
-        notice.set_userid(c.session.userId);
-        for (int s = 0; s < 2; ++s)
-            toSeat(c.out, key, table.userAt(s), kReadyNotice, bodyOf(notice));
-        table.ready(seat, JunqiTable::Clock::now(), game);
-    }
+    tutorial::Ans_NotifyReady notice;
+    notice.set_userid(c.session.userId);
+    for (int s = 0; s < 2; ++s) toSeat(c.out, key, table.userAt(s), kReadyNotice, bodyOf(notice));
+    table.ready(seat, JunqiTable::Clock::now(), game);
     relay(key, game, c.out);
+}
+
+void GameProtocol::resumeSeat(Context& c, JunqiTable& table, int seat) {
+    TableKey key = c.session.table;
+    c.session.joined = true;
+    JunqiTable::Out game;
+    table.resume(seat, JunqiTable::Clock::now(), game);
+    relay(key, game, c.out);
+    if (m_away.erase(c.session.userId))
+        tellOther(key, c.session.userId, " is back in the game.", c.out);
 }
 
 // The client sends its ready request twice, as 208 and as 319: the first counts.
@@ -659,24 +646,28 @@ void GameProtocol::relay(const TableKey& key, JunqiTable::Out& game, std::vector
         toSeat(out, key, table.userAt(send.seat), send.cmdId, send.body);
     const Scene* s = scene(key.scene);
     int ticket = s ? s->tipCoin : 0;
-    int stake = s ? s->playCoinLower : 0;
+    std::vector<int> changed;
     for (int seat = 0; seat < 2; ++seat) {
         Player* p = player(table.userAt(seat));
-        if (!p) continue;
-        if (game.started) p->coin = std::max(0, p->coin - ticket);
+        if (!p || !(game.started || game.ended)) continue;
+        changed.push_back(p->userId);
+        if (game.started) add(p->coin, -static_cast<long long>(ticket));
         if (!game.ended) continue;
         if (game.winner < 0) {
             ++p->equal;
         } else if (game.winner == seat) {
             ++p->win;
-            p->coin += stake;
+            add(p->coin, game.coins);
         } else {
             ++p->loss;
-            p->coin = std::max(0, p->coin - stake);
+            add(p->coin, -static_cast<long long>(game.coins));
+            if (game.reason == JunqiTable::kLeft) ++p->esc;
         }
     }
+    if (!changed.empty()) tellCoins(changed, out);
     if (game.started) log("game starts at " + placeOf(key));
     if (!game.ended) return;
+    for (int seat = 0; seat < 2; ++seat) m_away.erase(table.userAt(seat));
     log("game ends at " + placeOf(key) + ": " +
         (game.winner < 0 ? std::string("peace") : "seat " + std::to_string(game.winner) + " wins") +
         ", reason " + std::to_string(game.reason));

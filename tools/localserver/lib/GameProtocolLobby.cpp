@@ -6,9 +6,11 @@
 #include <ctime>
 
 #include "DailyAtt.pb.h"
+#include "GameIds.h"
 #include "GameProtocol.h"
 #include "Mail.pb.h"
 #include "Normal.pb.h"
+#include "PlainText.h"
 #include "Rank.pb.h"
 #include "User.pb.h"
 #include "WinFare.pb.h"
@@ -16,11 +18,7 @@
 namespace localserver {
 namespace {
 
-enum : int {
-    kMalformed = 2,
-    kNoSuchPlayer = 3,
-    kClaimedAlready = 9,
-};
+using namespace game_ids;
 
 // Mail deletion's return codes.
 enum : int {
@@ -30,25 +28,9 @@ enum : int {
     kTooManyMails = 3,
 };
 
-// Coins and tickets stay within what the protocol's int32 carries.
-void add(int& value, long long amount) {
-    value = static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX));
-}
-
-// A nickname the records keep: 2 to kMaxNickBytes bytes of well-formed UTF-8
-// without control characters.
+// A nickname the records keep: 2 to kMaxNickBytes bytes of plain text.
 bool acceptableNick(const std::string& nick) {
-    if (nick.size() < 2 || nick.size() > GameProtocol::kMaxNickBytes) return false;
-    for (size_t i = 0; i < nick.size();) {
-        unsigned char b = static_cast<unsigned char>(nick[i]);
-        size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 0;
-        if (n == 0 || i + n > nick.size() || b < 0x20 || b == 0x7f || (n == 2 && b < 0xc2))
-            return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(nick[i + k]) & 0xc0) != 0x80) return false;
-        i += n;
-    }
-    return true;
+    return nick.size() >= 2 && nick.size() <= GameProtocol::kMaxNickBytes && plainText(nick);
 }
 
 template <class Row>
@@ -129,8 +111,8 @@ void GameProtocol::onDeleteMail(Context& c) {
     }
     if (request.mailids_size() == 0) return answerWith(kNoMailNamed, "no mail named");
     if (static_cast<size_t>(request.mailids_size()) > kMaxDeletedMails)
-        return answerWith(kTooManyMails, "more than " + std::to_string(kMaxDeletedMails) +
-                                             " mails at once");
+        return answerWith(kTooManyMails,
+                          "more than " + std::to_string(kMaxDeletedMails) + " mails at once");
     Player* p = player(c.session.userId);
     for (int id : request.mailids()) {
         bool held = std::any_of(p->mails.begin(), p->mails.end(),
@@ -191,7 +173,7 @@ void GameProtocol::onKeepLoginClaim(Context& c) {
     answer.set_points(reward.points);
     answer.set_fare(reward.fare);
     reply(c, c.request.cmdId, answer.SerializePartialAsString());
-    pushUserInfo(p->userId, c.out);
+    tellCoins({p->userId}, c.out);
     log("player " + std::to_string(p->userId) + " claims the login reward of day " +
         std::to_string(day) + ": " + std::to_string(reward.coins) + " coins");
 }
@@ -230,12 +212,15 @@ void GameProtocol::onRemainFare(Context& c) {
     reply(c, c.request.cmdId, answer.SerializePartialAsString());
 }
 
+void GameProtocol::add(int& value, long long amount) {
+    value = static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX));
+}
+
 std::vector<const Player*> GameProtocol::ranked(int Player::*field) const {
     std::vector<const Player*> order;
     for (const auto& [id, p] : m_players) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [field](const Player* a, const Player* b) {
-        return a->*field > b->*field;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [field](const Player* a, const Player* b) { return a->*field > b->*field; });
     return order;
 }
 
@@ -250,27 +235,36 @@ void GameProtocol::onMyRank(Context& c) {
         replyError(c, kNoSuchPlayer, "no such player");
         return;
     }
-    auto placeIn = [p](const std::vector<const Player*>& order) {
-        return static_cast<int>(std::find(order.begin(), order.end(), p) - order.begin()) + 1;
-    };
-    rank::Rsp_MyRankMsg answer;
-    answer.set_coinrank(placeIn(ranked(&Player::coin)));
-    answer.set_coinrankup(0);
-    answer.set_coins(p->coin);
-    answer.set_pointsrank(placeIn(ranked(&Player::points)));
-    answer.set_pointsrankup(0);
-    answer.set_points(p->points);
-    answer.set_viplv(0);
-    reply(c, c.request.cmdId, answer.SerializePartialAsString());
+    reply(c, c.request.cmdId, ownRankBody(*p, ranked(&Player::coin), ranked(&Player::points)));
 }
 
-// The richest player and the one with the most points.
+std::string GameProtocol::ownRankBody(const Player& p, const std::vector<const Player*>& byCoins,
+                                      const std::vector<const Player*>& byPoints) const {
+    auto placeIn = [&p](const std::vector<const Player*>& order) {
+        return static_cast<int>(std::find(order.begin(), order.end(), &p) - order.begin()) + 1;
+    };
+    rank::Rsp_MyRankMsg answer;
+    answer.set_coinrank(placeIn(byCoins));
+    answer.set_coinrankup(0);
+    answer.set_coins(p.coin);
+    answer.set_pointsrank(placeIn(byPoints));
+    answer.set_pointsrankup(0);
+    answer.set_points(p.points);
+    answer.set_viplv(0);
+    return answer.SerializePartialAsString();
+}
+
 void GameProtocol::onTodayStars(Context& c) {
     rank::Req_jinrizhixingMsg request;
     if (!request.ParseFromString(c.request.body)) {
         replyError(c, kMalformed, "malformed star request");
         return;
     }
+    reply(c, c.request.cmdId, todayStarsBody());
+}
+
+// The richest player and the one with the most points.
+std::string GameProtocol::todayStarsBody() const {
     rank::Rsp_jinrizhixingMsg answer;
     std::vector<const Player*> coins = ranked(&Player::coin);
     std::vector<const Player*> points = ranked(&Player::points);
@@ -290,7 +284,7 @@ void GameProtocol::onTodayStars(Context& c) {
         answer.set_useridyq(yq.userId);
         answer.set_sexyq(yq.sex);
     }
-    reply(c, c.request.cmdId, answer.SerializePartialAsString());
+    return answer.SerializePartialAsString();
 }
 
 void GameProtocol::onCoinRank(Context& c) {
@@ -299,10 +293,15 @@ void GameProtocol::onCoinRank(Context& c) {
         replyError(c, kMalformed, "malformed coin ranking request");
         return;
     }
+    reply(c, c.request.cmdId, coinRankBody());
+}
+
+std::string GameProtocol::coinRankBody() const {
     rank::Rsp_CoinRankList answer;
     std::vector<const Player*> order = ranked(&Player::coin);
-    for (size_t i = 0; i < order.size() && i < kRankRows; ++i) fillRankRow(answer.add_msg(), *order[i]);
-    reply(c, c.request.cmdId, answer.SerializePartialAsString());
+    for (size_t i = 0; i < order.size() && i < kRankRows; ++i)
+        fillRankRow(answer.add_msg(), *order[i]);
+    return answer.SerializePartialAsString();
 }
 
 void GameProtocol::onPointRank(Context& c) {
@@ -360,12 +359,13 @@ std::string GameProtocol::creditPurchase(const Purchase& purchase, std::vector<O
     if (!p) return "no such player";
     const Goods* goods = m_data.goods(purchase.goodsId);
     if (!goods) return "no such goods: " + std::to_string(purchase.goodsId);
-    if (m_paidOrders.count(purchase.order)) return "the order " + purchase.order + " is paid already";
+    if (m_paidOrders.count(purchase.order))
+        return "the order " + purchase.order + " is paid already";
     if (m_paidOrders.size() >= kMaxPaidOrders) return "too many orders for this run of the server";
     m_paidOrders.insert(purchase.order);
     add(p->coin, static_cast<long long>(goods->coin) * purchase.count);
     *coin = p->coin;
-    pushUserInfo(p->userId, out);
+    tellCoins({p->userId}, out);
     log("player " + std::to_string(p->userId) + " paid order " + purchase.order + ": " +
         std::to_string(purchase.count) + " x goods " + std::to_string(purchase.goodsId));
     return std::string();

@@ -1,6 +1,8 @@
 #include "JunqiTable.h"
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "EmptyBodyProto.pb.h"
 #include "Game.pb.h"
@@ -106,8 +108,12 @@ const JunqiTable::Request JunqiTable::kRequests[] = {
     {kConfirmFinish, &JunqiTable::onConfirmFinish},
 };
 
-JunqiTable::JunqiTable(const Options& options, int roomId, int tableId, int stake)
-    : m_options(options), m_roomId(roomId), m_tableId(tableId), m_stake(stake) {}
+JunqiTable::JunqiTable(const Options& options, int roomId, int tableId, int stake, Purse purse)
+    : m_options(options),
+      m_roomId(roomId),
+      m_tableId(tableId),
+      m_stake(stake),
+      m_purse(std::move(purse)) {}
 
 int JunqiTable::seatOf(int userId) const {
     for (int s = 0; s < 2; ++s)
@@ -307,6 +313,7 @@ bool JunqiTable::onPlayChess(Context& c) {
         *c.refusal = JunqiReferee::refusalText(move.refusal);
         return false;
     }
+    if (m_peaceFrom >= 0) lapsePeace(c.seat, c.out);
     ++m_steps;
     int outcome = static_cast<int>(move.outcome);
     m_lastMove = {kActionMove, m_steps, std::to_string(outcome), from.x + 1, from.y + 1,
@@ -395,6 +402,7 @@ bool JunqiTable::onFinishGame(Context& c) {
     }
     ++m_peaceOffers[c.seat];
     m_peaceFrom = c.seat;
+    m_peaceDeadline = c.now + m_options.peaceAnswerTime;
     JunQi::FinishGame offer;
     offer.set_seatid(c.seat);
     offer.set_type(kTypePeace);
@@ -411,17 +419,12 @@ bool JunqiTable::onConfirmFinish(Context& c) {
     else if (request.seatid() != c.seat)
         *c.refusal = "another seat's answer";
     if (!c.refusal->empty()) return false;
-    int offerer = m_peaceFrom;
-    m_peaceFrom = -1;
     if (request.isfinish() == 0) {
+        m_peaceFrom = -1;
         end(-1, kPeace, c.out);
         return true;
     }
-    JunQi::FinishGame declined;
-    declined.set_seatid(offerer);
-    declined.set_type(kTypePeace);
-    declined.set_iscanfinish(kDeclined);
-    sendGame(offerer, kFinishGame, declined, c.out);
+    lapsePeace(c.seat, c.out);
     return true;
 }
 
@@ -431,13 +434,15 @@ void JunqiTable::forfeit(int seat, Out& out) {
 
 bool JunqiTable::due(Clock::time_point* when) const {
     if (!playing()) return false;
-    *when = m_deadline;
+    *when = m_peaceFrom >= 0 ? std::min(m_deadline, m_peaceDeadline) : m_deadline;
     return true;
 }
 
 void JunqiTable::onClock(Clock::time_point now, Out& out) {
     Clock::time_point when;
     if (!due(&when) || now < when) return;
+    if (m_peaceFrom >= 0 && now >= m_peaceDeadline) lapsePeace(-1, out);
+    if (now < m_deadline) return;
     if (m_phase == Phase::Placement) {
         for (int s = 0; s < 2; ++s)
             if (!m_placed[s]) accept(s, JunqiReferee::defaultPlacement(s), out);
@@ -449,6 +454,7 @@ void JunqiTable::onClock(Clock::time_point now, Out& out) {
 
 void JunqiTable::timeOut(Clock::time_point now, Out& out) {
     int late = m_turn;
+    if (m_peaceFrom >= 0) lapsePeace(late, out);
     int count = ++m_timeOuts[late];
     std::string tally = std::to_string(count) + "|" + std::to_string(m_options.timeOutLimit);
     // The replay's notice names the late camp first, so only its own replay shows it.
@@ -466,6 +472,17 @@ void JunqiTable::timeOut(Clock::time_point now, Out& out) {
         end(1 - late, kTimeOuts, out);
     else
         nextTurn(now, out);
+}
+
+void JunqiTable::lapsePeace(int by, Out& out) {
+    int offerer = m_peaceFrom;
+    m_peaceFrom = -1;
+    if (by == offerer) return;
+    JunQi::FinishGame lapsed;
+    lapsed.set_seatid(offerer);
+    lapsed.set_type(kTypePeace);
+    lapsed.set_iscanfinish(kDeclined);
+    sendGame(offerer, kFinishGame, lapsed, out);
 }
 
 void JunqiTable::record(int action, const std::string& result) {
@@ -499,6 +516,11 @@ void JunqiTable::end(int winner, int reason, Out& out) {
     std::tm utc{};
     gmtime_r(&t, &utc);
     std::strftime(endTime, sizeof endTime, "%Y-%m-%d %H:%M:%S", &utc);
+    int coins = 0;
+    if (winner >= 0) {
+        coins = m_stake;
+        if (m_purse) coins = std::max(0, std::min(coins, m_purse(m_seats[1 - winner].userId)));
+    }
 
     for (int s = 0; s < 2; ++s) {
         JunQi::Ans_Result result;
@@ -514,7 +536,7 @@ void JunqiTable::end(int winner, int reason, Out& out) {
             }
         result.set_qiuhenums(m_peaceOffers[s]);
         result.set_timeoutnums(m_timeOuts[s]);
-        result.set_coins(winner < 0 ? 0 : winner == s ? m_stake : -m_stake);
+        result.set_coins(winner < 0 ? 0 : winner == s ? coins : -coins);
         result.set_points(0);
         sendGame(s, kResult, result, out);
     }
@@ -547,6 +569,7 @@ void JunqiTable::end(int winner, int reason, Out& out) {
     out.ended = true;
     out.winner = winner;
     out.reason = reason;
+    out.coins = coins;
 }
 
 }  // namespace localserver

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,15 @@ namespace localserver {
 //                to the late seat; at the limit the game ends
 //   peace offer  302/3003 answer to the offerer (IsCanFinish 0, or 1: fewer
 //                than 20 moves, 2: offered 3 times), the offer to the other;
-//                a refusal: 302/3003 with IsCanFinish 3 to the offerer
+//                a refusal: 302/3003 with IsCanFinish 3 to the offerer. An
+//                offer stands until it is answered, a move is played or a
+//                turn times out, or its answer time passes; an offer that
+//                lapses unanswered is told to the offerer as refused (unless
+//                the offerer moved), and only a standing offer can be answered
 //   surrender    302/3003 answer (IsCanFinish 1 before 20 moves), then the end
-//   end          302/4000 and 302/4001 to each seat, then 305 to both
+//   end          302/4000 and 302/4001 to each seat, then 305 to both; the
+//                result's coins are the stake, or what the loser has when
+//                that is less
 //   resume       (a seat coming back to its running game) 302/1001, 302/1002
 //                and 302/3002 when a flag is shown, to that seat
 //
@@ -49,6 +56,8 @@ public:
         // The client's own clocks are 60 s and 20 s; the rest is for the network.
         std::chrono::milliseconds placementTime{62000};
         std::chrono::milliseconds moveTime{21000};
+        // The client answers a peace offer by itself after 5 s.
+        std::chrono::milliseconds peaceAnswerTime{7000};
         int timeOutLimit = 5;  // time-outs of one seat that lose the game
     };
     // Why a game ended, numbered as the result's ResultInfo.
@@ -77,9 +86,13 @@ public:
         bool ended = false;
         int winner = -1;  // when ended: the winning seat, -1 for peace
         int reason = 0;
+        int coins = 0;  // when ended: what the loser gives the winner
     };
+    // The coins a player has, which is all a lost game can take.
+    using Purse = std::function<int(int userId)>;
 
-    JunqiTable(const Options& options, int roomId, int tableId, int stake);
+    // purse empty: a lost game always takes the whole stake.
+    JunqiTable(const Options& options, int roomId, int tableId, int stake, Purse purse = nullptr);
 
     // Seats: user id 0 is a free seat.
     int userAt(int seat) const { return m_seats[seat].userId; }
@@ -140,6 +153,10 @@ private:
     void showFlags(Out& out);
     void end(int winner, int reason, Out& out);
     void timeOut(Clock::time_point now, Out& out);
+    // The standing peace offer ends without peace: by the seat whose refusal
+    // or move ended it, -1 when its time ran out. The offerer is told it was
+    // refused, unless the offerer itself played on.
+    void lapsePeace(int by, Out& out);
     void record(int action, const std::string& result);
     std::string boardText() const;
 
@@ -153,6 +170,7 @@ private:
     int m_roomId;
     int m_tableId;
     int m_stake;
+    Purse m_purse;
     std::array<Occupant, 2> m_seats;
     std::array<bool, 2> m_ready{{false, false}};
     Phase m_phase = Phase::Waiting;
@@ -163,7 +181,8 @@ private:
     int m_steps = 0;
     std::array<int, 2> m_timeOuts{{0, 0}};
     std::array<int, 2> m_peaceOffers{{0, 0}};
-    int m_peaceFrom = -1;  // the seat whose offer waits for an answer
+    int m_peaceFrom = -1;               // the seat whose offer waits for an answer
+    Clock::time_point m_peaceDeadline;  // while m_peaceFrom >= 0
     std::array<bool, 2> m_flagShown{{false, false}};
     Clock::time_point m_started;
     Clock::time_point m_deadline;

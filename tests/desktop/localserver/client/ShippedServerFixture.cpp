@@ -9,7 +9,7 @@ std::string shippedServerData() {
 }
 
 void ShippedServerFixture::startServer(localserver::LocalServer::Options options) {
-    options.dataFolder = shippedServerData();
+    if (options.dataFolder.empty()) options.dataFolder = shippedServerData();
     std::string error;
     ASSERT_TRUE(m_server.start(options, &error)) << error;
 }

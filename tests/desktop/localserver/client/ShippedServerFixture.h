@@ -17,8 +17,8 @@ std::string shippedServerData();
 // Threads: the test's thread (the server runs its own).
 class ShippedServerFixture : public ::testing::Test {
 protected:
-    // Starts the server with these options and the shipped data; a failed
-    // start is a fatal failure.
+    // Starts the server with these options and the shipped data (unless the
+    // options name another folder); a failed start is a fatal failure.
     void startServer(localserver::LocalServer::Options options = {});
 
     localserver::LocalServer m_server;
