@@ -147,6 +147,10 @@ void ChildProcess::terminate() {
     if (!m_ended && m_pid > 0) ::kill(m_pid, SIGTERM);
 }
 
+void ChildProcess::kill() {
+    if (!m_ended && m_pid > 0) ::kill(m_pid, SIGKILL);
+}
+
 std::string ChildProcess::output() const {
     std::string all;
     for (const std::string& line : m_lines) all += line + "\n";

@@ -27,6 +27,8 @@ public:
     // program was ended by a signal or did not end within the limit).
     int finish(int limitMillis);
     void terminate();
+    // Ends the program at once (SIGKILL), as a crash or a power cut would.
+    void kill();
     // Reads the outputs of several programs at once until all have ended
     // (none stalls on a full pipe while another is read), stops those still
     // running at the limit, and answers their exit codes as finish does.
