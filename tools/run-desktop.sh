@@ -21,7 +21,9 @@ source tools/deps.sh
 install_missing_packages
 
 # Ninja's "[n/N]" lines as one progress line, rewritten in place on a
-# terminal and printed every tenth of the way elsewhere.
+# terminal and printed every tenth of the way elsewhere. A line rewritten in
+# place is ended when the input ends, also when it only ever showed step 0
+# (a build with nothing to do still re-checks its globbed folders).
 show_progress() {
   local tty=0
   [ -t 1 ] && tty=1
@@ -29,11 +31,12 @@ show_progress() {
     /^\[[0-9]+\/[0-9]+\]/ {
       split(substr($1, 2, length($1) - 2), step, "/")
       done = step[1] + 0; total = step[2] + 0
-      if (tty) printf "\r  step %d of %d", done, total
+      if (total == 0) next
+      if (tty) { printf "\r  step %d of %d\033[K", done, total; drawn = 1 }
       else if (int(done * 10 / total) > tenth) { tenth = int(done * 10 / total); printf "  step %d of %d\n", done, total }
       fflush()
     }
-    END { if (tty && done) printf "\n" }'
+    END { if (drawn) printf "\n" }'
 }
 
 mkdir -p build
