@@ -4,17 +4,28 @@
 # an automatic opponent (a second host, played by its automatic player, in
 # the background) and a desktop host in this terminal. With --alone there is
 # no automatic opponent: a second person joins from another terminal with
-# tools/join-desktop.sh. Other arguments go to the host (for example --script
-# FILE, --verbose, --in-process, --auto SEED; --help lists them). The server
-# and the opponent stop when the host ends.
+# tools/join-desktop.sh. --placement-seconds N, --move-seconds N and
+# --time-out-limit N go to the local server (its game clocks); other
+# arguments go to the host (for example --script FILE, --verbose,
+# --in-process, --auto SEED; --help lists them). The server and the opponent
+# stop when the host ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 opponent=1
 args=()
-for arg in "$@"; do
-  if [ "$arg" = --alone ]; then opponent=0; else args+=("$arg"); fi
+server_args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --alone) opponent=0 ;;
+    --placement-seconds | --move-seconds | --time-out-limit)
+      [ $# -ge 2 ] || { echo "run-desktop: $1 needs a number"; exit 2; }
+      server_args+=("$1" "$2")
+      shift ;;
+    *) args+=("$1") ;;
+  esac
+  shift
 done
 
 source tools/deps.sh
@@ -56,22 +67,33 @@ mkdir -p "$data"
 server_log="$root/build/localserver.log"
 server_pid=""
 
-# Starts the server on the ports and reads its ready line; false when it ended
-# instead (its reason is then in the log). Its output comes through a process
-# substitution, so nothing of the attempt lingers when it fails.
+# Starts the server on the ports and reads its ready line; when it ended
+# instead, answers its exit code (its reason is then in the log). Its output
+# comes through a process substitution, so nothing of the attempt lingers
+# when it fails.
 start_server() { # game port, http port
   exec {server_out}< <(exec build/tools/localserver/junqi-localserver --game-port "$1" \
-    --http-port "$2" 2>>"$server_log")
+    --http-port "$2" "${server_args[@]}" 2>>"$server_log")
   server_pid=$!
-  read -r server_ready <&"$server_out" || { exec {server_out}<&-; return 1; }
+  read -r server_ready <&"$server_out" && return 0
+  exec {server_out}<&-
+  local code=0
+  wait "$server_pid" || code=$?
+  return "$code"
 }
 
 host_args=()
 : >"$server_log"
 # The default ports are those assets/game_config.xml names; when another
 # program holds one, free ports are taken and the host gets a configuration
-# that names them.
-if ! start_server 9000 8080; then
+# that names them. Refused options (exit code 2) are no matter of ports.
+code=0
+start_server 9000 8080 || code=$?
+if [ "$code" = 2 ]; then
+  echo "run-desktop: the local server refuses its options (${server_args[*]}):"
+  grep -v '^\[server\]' "$server_log" || true
+  exit 2
+elif [ "$code" != 0 ]; then
   why=$(grep -v '^\[server\]' "$server_log" | tail -n 1 || true)
   start_server 0 0 || { cat "$server_log"; exit 1; }
   game_port=$(sed -E 's/.*game 127\.0\.0\.1:([0-9]+).*/\1/' <<<"$server_ready")
