@@ -30,7 +30,10 @@ step "benchmarks (smoke run)"
 if [ -s build/benchmarks.txt ]; then
   while read -r bench; do
     [ -n "$bench" ] || continue
-    "$bench" --benchmark_min_time=0.01 >/dev/null || { echo "benchmark failed: $bench"; exit 1; }
+    # A benchmark that hangs or reports an error fails the run.
+    out=$(timeout 600 "$bench" --benchmark_min_time=0.01 2>&1) &&
+      ! grep -q "ERROR OCCURRED" <<<"$out" ||
+      { tail -n 20 <<<"$out"; echo "benchmark failed: $bench"; exit 1; }
     echo "ran $(basename "$bench")"
   done <build/benchmarks.txt
 fi

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "ClientScreens.h"
 #include "Clock.h"
 #include "Director.h"
 #include "FileUtils.h"
@@ -102,20 +103,30 @@ void tearDown() {
     engine::drainMainThreadQueue();
 }
 
+// A road that has not ended by then has failed: the run reports it, not hangs.
+constexpr std::chrono::seconds kRoadLimit{60};
+
+// Seconds of the road, or a negative number when it did not reach the lobby.
 double startupSeconds(InProcessHost& host) {
     g_game.setPlatformHost(&host);
     auto start = WallClock::now();
+    bool reached = true;
     {
         AppDelegate shell;
         shell.run();
         while (!(g_lobby.getLoginState() && SceneControl::instance()->getCurrentLayer() == 0 &&
-                 !engine::Director::getInstance().hasPendingSceneChange()))
+                 !engine::Director::getInstance().hasPendingSceneChange())) {
+            if (WallClock::now() - start > kRoadLimit) {
+                reached = false;
+                break;
+            }
             stepFrame();
+        }
         stepFrame();
     }
     double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
     tearDown();
-    return seconds;
+    return reached ? seconds : -1;
 }
 
 double managerLoginSeconds(const Servers& servers) {
@@ -129,7 +140,7 @@ double managerLoginSeconds(const Servers& servers) {
     PlatUserInfo user;
     user.userId = 10001;
     sdk->init(1001, &user);
-    while (!seen.done) {
+    while (!seen.done && WallClock::now() - start < kRoadLimit) {
         engine::drainMainThreadQueue();
         sdk->onGameSDKUpdate();
     }
@@ -138,19 +149,26 @@ double managerLoginSeconds(const Servers& servers) {
     double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
     delete g_pGameConfig;
     g_pGameConfig = nullptr;
-    return seconds;
+    return seen.done ? seconds : -1;
 }
 
 void BM_StartupToLobby(benchmark::State& state) {
     engine::setLogSink([](std::string_view) {});
     engine::setMillisClock([] { return g_now.load(); });
+    // The client's own lobby and game screen, as a host installs them.
+    installClientScreens();
     Servers servers;
     InProcessHost host;
     double road = 0;
     double login = 0;
     for (auto _ : state) {
         double r = startupSeconds(host);
-        double l = managerLoginSeconds(servers);
+        double l = r < 0 ? -1 : managerLoginSeconds(servers);
+        if (r < 0 || l < 0) {
+            state.SkipWithError(r < 0 ? "the start-up never reached the lobby"
+                                      : "the manager's login never ended");
+            break;
+        }
         state.SetIterationTime(r);
         road += r;
         login += l;
