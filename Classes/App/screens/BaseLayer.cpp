@@ -159,7 +159,7 @@ void BaseLayer::update(float) {
     while (!m_pushMsgs.empty()) {
         PushMsg push = m_pushMsgs.front();
         m_pushMsgs.pop_front();
-        handlePushMsg(push);
+        updatePushMsg(push);
     }
 }
 

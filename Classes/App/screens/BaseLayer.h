@@ -134,7 +134,7 @@ protected:
     void onPlatAuthFailed();
     void reqActiveConfig();
 
-    void handlePushMsg(const PushMsg& push);
+    void updatePushMsg(const PushMsg& push);
     void showNotify(NotifyStru notice);
     void endShowNotify(engine::Node* banner);
     void playGoldCoin(engine::Node* coin);

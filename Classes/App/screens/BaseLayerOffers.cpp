@@ -101,7 +101,7 @@ void BaseLayer::onPlatPersonalized(void* data) {
     m_bPayReasonPending = false;
 }
 
-void BaseLayer::handlePushMsg(const PushMsg& push) {
+void BaseLayer::updatePushMsg(const PushMsg& push) {
     BaseGamePlat* plat = g_lobby.getGamePlat();
     switch (push.type) {
         case 1:

@@ -107,7 +107,7 @@ void ContinueLogin::onWidgetTouched(engine::Ref* sender, engine::TouchEventType 
     if (type != engine::TouchEventType::ENDED) return;
     keepUntilFrameEnd();
     if (sender == m_sptGetReword) {
-        onRewardClick(sender);
+        onClickGetReword();
     } else if (sender == m_btnClose) {
         onClickClose();
     } else if (sender == m_btnQuickStart) {
@@ -143,6 +143,10 @@ void ContinueLogin::onClose(bool force) {
         return;
     }
     if (force) removeFromParentAndCleanup(true);
+}
+
+void ContinueLogin::onClickGetReword() {
+    onRewardClick(m_sptGetReword);
 }
 
 void ContinueLogin::onClickClose() {

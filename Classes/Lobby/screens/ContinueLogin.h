@@ -45,6 +45,7 @@ private:
     ContinueLogin() = default;
 
     void keepUntilFrameEnd();
+    void onClickGetReword();
     void onClickClose();
     void onClickStartGame();
 

@@ -140,9 +140,9 @@ bool Lobby::init() {
     const std::pair<const char*, Action> buttons[] = {
         {"m_btnSceneBuju", &Lobby::onClickBuju},
         {"m_btnReturn", &Lobby::onClickReturn},
-        {"m_btnSceneAnfan", &Lobby::onClickUnopen},
-        {"m_btnAnfan", &Lobby::onClickUnopen},
-        {"m_btnSceneSingle", &Lobby::onClickUnopen},
+        {"m_btnSceneAnfan", &Lobby::onClickAnfan},
+        {"m_btnAnfan", &Lobby::onClickDetailAnfan},
+        {"m_btnSceneSingle", &Lobby::onClickSingle},
         {"m_btnBuju", &Lobby::onClickDetailBuju},
         {"m_btnQuckStart", &Lobby::onClickQuickStart},
         {"m_btnSignUp", &Lobby::onClicSignUp},
@@ -561,7 +561,19 @@ void Lobby::onClickReturn() {
     setLobbyType(LOBBY_TYPE_PICK);
 }
 
-void Lobby::onClickUnopen() {
+void Lobby::onClickAnfan() {
+    showUnopen();
+}
+
+void Lobby::onClickDetailAnfan() {
+    showUnopen();
+}
+
+void Lobby::onClickSingle() {
+    showUnopen();
+}
+
+void Lobby::showUnopen() {
     showNotice("STR_NOTICE_UNOPEN");
 }
 

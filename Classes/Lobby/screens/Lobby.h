@@ -120,7 +120,11 @@ private:
     // Buttons.
     void onClickBuju();
     void onClickReturn();
-    void onClickUnopen();
+    // The modes not open yet: each tells the player so.
+    void onClickAnfan();
+    void onClickDetailAnfan();
+    void onClickSingle();
+    void showUnopen();
     void onClickDetailBuju() {}
     void onClickQuickStart();
     void onClicSignUp();

@@ -147,15 +147,23 @@ TEST_F(LobbyTest, CountsBeyondTheIntRangeStayAShownNumber) {
 }
 
 TEST_F(LobbyTest, ModesThatAreNotOpenSayItAndTheRoomListNeedsARoom) {
+    // Both mode buttons of the pick view, then the other mode's tab of the
+    // room list.
     ASSERT_TRUE(tap("m_btnSceneAnfan"));
-    ASSERT_EQ(toasts().size(), 1u);
-    EXPECT_EQ(toasts()[0], g_pLangUtil->getStr("STR_NOTICE_UNOPEN"));
+    ASSERT_TRUE(tap("m_btnSceneSingle"));
+    g_lobby.setTableConfig({room(1, 0, -1)});
+    ASSERT_TRUE(tap("m_btnSceneBuju"));
+    ASSERT_TRUE(tap("m_btnAnfan"));
+    ASSERT_EQ(toasts().size(), 3u);
+    for (const std::string& toast : toasts())
+        EXPECT_EQ(toast, g_pLangUtil->getStr("STR_NOTICE_UNOPEN"));
+    ASSERT_TRUE(tap("m_btnReturn"));
 
     g_lobby.setTableConfig({room(11, 0, -1)});
     size_t requests = m_server.received().size();
     ASSERT_TRUE(tap("m_btnSceneBuju"));
-    ASSERT_EQ(toasts().size(), 2u);
-    EXPECT_EQ(toasts()[1], g_pLangUtil->getStr("STR_TABLE_UNOPEN"));
+    ASSERT_EQ(toasts().size(), 4u);
+    EXPECT_EQ(toasts()[3], g_pLangUtil->getStr("STR_TABLE_UNOPEN"));
     EXPECT_EQ(lobby->getLobbyTpye(), LOBBY_TYPE_PICK);
     EXPECT_EQ(g_lobby.getSceneType(), -1);
     EXPECT_TRUE(shown("m_layPickScene"));
