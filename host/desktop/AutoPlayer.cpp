@@ -147,6 +147,7 @@ bool AutoPlayer::tapCell(ChessPoint cell) {
     std::string why;
     if (!HostTouch::tapCell(cell.x, cell.y, &why)) return false;
     m_output->line("auto: cell " + std::to_string(cell.x) + " " + std::to_string(cell.y));
+    if (!why.empty()) m_output->line(why);
     return true;
 }
 

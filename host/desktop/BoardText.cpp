@@ -78,12 +78,26 @@ std::vector<std::string> BoardText::render(const BoardPicture& board, bool colou
     return lines;
 }
 
-std::string BoardText::legend() {
-    std::string text = "pieces:";
+std::vector<std::string> BoardText::legend() {
+    std::string pieces = "pieces:";
     for (int code = 1; code <= kChessCodeCount; ++code)
-        text += std::string(" ") + kLetters[code] + " " + kNames[code] + (code < kChessCodeCount ? "," : ";");
-    return text + " yours in capitals, the opponent's known ones small, ## face down; "
-                  "[..] selected, >..< reachable, {..} last move, () empty camp";
+        pieces += std::string(" ") + kLetters[code] + " " + kNames[code] + (code < kChessCodeCount ? "," : "");
+    return {pieces,
+            "legend: yours in capitals (EN), the opponent's in small letters once known (en), "
+            "## an opponent's piece not known, ?? one of yours face down (the board between games), "
+            ". an empty cell, () an empty camp; [..] the selected piece, >..< a cell it can reach, "
+            "{..} the two cells of the last move"};
+}
+
+void BoardText::appendLegend(std::vector<std::string>* plain, std::vector<std::string>* shown) {
+    for (const std::string& line : legend()) {
+        plain->push_back(line);
+        shown->push_back(line);
+    }
+}
+
+std::string BoardText::pieceName(int code) {
+    return code >= 1 && code <= kChessCodeCount ? kNames[code] : "piece";
 }
 
 std::string BoardText::pieceLetters(int code) {

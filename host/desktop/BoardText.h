@@ -19,7 +19,8 @@ struct BoardPicture {
 // Draws a board as lines of text, the opponent's half on top, as a player
 // holds the phone. Every cell is four characters: a two-letter piece, own
 // pieces in capitals ("EN"), the opponent's known ones in small letters
-// ("fl"), a face-down or unnamed opponent piece "##", an empty road " .", an
+// ("fl"), a face-down or unnamed opponent piece "##", an own piece without
+// its rank "??" (the face-down board between games), an empty road " .", an
 // empty camp "()". Around it "[..]" is the selection, ">..<" a cell the
 // selected piece can reach and "{..}" the last move. Rows are numbered on the
 // left and columns on top, as the "cell X Y" command counts them. With colour
@@ -28,10 +29,15 @@ struct BoardPicture {
 class BoardText {
 public:
     static std::vector<std::string> render(const BoardPicture& board, bool colour);
-    // The line that explains the letters.
-    static std::string legend();
+    // The lines that explain every letter, symbol and mark a board shows.
+    static std::vector<std::string> legend();
+    // The legend after a board's lines, plain and as shown.
+    static void appendLegend(std::vector<std::string>* plain, std::vector<std::string>* shown);
     // The two letters of a piece code ("EN"); "??" for a code out of range.
     static std::string pieceLetters(int code);
+    // The name of a piece code ("major general"); "piece" for none or a code
+    // out of range (an opponent's piece whose rank is not known).
+    static std::string pieceName(int code);
     // The code of two letters or a decimal code ("en", "EN", "2"); 0 for none.
     static int codeOf(const std::string& word);
 };

@@ -205,8 +205,13 @@ public:
 private:
     void runCommands() {
         HostCommand command;
-        while (!m_quit && m_queue->take(&command)) run(command);
-        m_report.update();
+        // What each command changed is printed before the next one runs: a
+        // script's next command may already be queued, and two taps that
+        // undo each other would otherwise show nothing.
+        while (!m_quit && m_queue->take(&command)) {
+            run(command);
+            m_report.update();
+        }
         if (m_host->exitRequested()) m_quit = true;
     }
 
@@ -217,6 +222,7 @@ private:
             HostCommand command = m_held.front();
             m_held.pop_front();
             touch(command);
+            m_report.update();
         }
     }
 
@@ -240,7 +246,8 @@ private:
                     m_output->line("no widget " + c.text + " on stage");
                 break;
             case Kind::Cell:
-                if (!HostTouch::tapCell(c.x, c.y, &why)) m_output->line(why);
+                HostTouch::tapCell(c.x, c.y, &why);
+                if (!why.empty()) m_output->line(why);
                 break;
             case Kind::Pick:
                 if (!HostTouch::pickPiece(c.code, &why)) m_output->line(why);

@@ -9,6 +9,7 @@
 #include "InputSimulator.h"
 #include "Menu.h"
 #include "Scene.h"
+#include "TapAnswer.h"
 
 namespace HostTouch {
 
@@ -19,7 +20,11 @@ bool tapCell(int x, int y, std::string* why) {
         *why = "no board on stage";
         return false;
     }
+    const TapAnswer::Look before = TapAnswer::look(*game);
     engine::InputSimulator::touchAt(engine::Point(px, py));
+    // A screen that left the stage with the tap has nothing more to say.
+    why->clear();
+    if (GameReport::gameOnStage() == game) *why = TapAnswer::why(*game, before, x, y);
     return true;
 }
 

@@ -12,7 +12,9 @@ class GameLayer;
 // Threads: main thread only.
 namespace HostTouch {
 
-// A tap on the centre of a board cell, where the board view draws it.
+// A tap on the centre of a board cell, where the board view draws it. When
+// it answers true, *why is the line that says why the tap changed nothing
+// (TapAnswer), or empty when it did something.
 bool tapCell(int x, int y, std::string* why);
 // A tap on the piece with that code in the open piece picker.
 bool pickPiece(int code, std::string* why);

@@ -31,7 +31,7 @@ BoardPicture ReplayReport::picture(const PlayBackLayer& viewer) {
     static_assert(PlayBackLayer::kBoardWidth == kBoardWidth && PlayBackLayer::kBoardHeight == kBoardHeight,
                   "the viewer's board is the game's");
     BoardPicture picture;
-    picture.ownColour = CHESS_COLOR_RED;
+    picture.ownColour = viewer.getRecord().camp == CHESS_COLOR_BLUE ? CHESS_COLOR_BLUE : CHESS_COLOR_RED;
     for (int x = 0; x < kBoardWidth; ++x) {
         for (int y = 0; y < kBoardHeight; ++y) {
             ChessModel piece = viewer.getShownChess(x, y);
@@ -67,6 +67,10 @@ void ReplayReport::show(bool always) {
         shown.insert(shown.begin(), plain.front());
     }
     m_shown = plain;
+    if (!*m_legendShown) {
+        *m_legendShown = true;
+        BoardText::appendLegend(&plain, &shown);
+    }
     m_output->block(plain, shown);
 }
 

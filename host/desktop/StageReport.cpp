@@ -10,8 +10,9 @@
 #include "BaseLayer.h"
 #include "BaseView.h"
 #include "BaseWidget.h"
-#include "Button.h"
 #include "BoardText.h"
+#include "Button.h"
+#include "ChessSideColors.h"
 #include "Director.h"
 #include "GameLayer.h"
 #include "GameReport.h"
@@ -141,6 +142,10 @@ std::vector<std::string> StageReport::boardLines(bool colour, std::string* title
 }
 
 void StageReport::showBoard(bool always) {
+    if (m_gameOver && !m_lastBoard.empty()) {
+        if (always) m_output->block(m_lastBoard, m_lastBoardShown);
+        return;
+    }
     std::string title;
     std::vector<std::string> plain = boardLines(false, &title);
     if (plain.empty()) {
@@ -148,20 +153,42 @@ void StageReport::showBoard(bool always) {
         return;
     }
     plain.insert(plain.begin(), title);
-    if (!always && plain == m_boardShown) return;
     std::vector<std::string> shown = plain;
     if (m_output->colour()) {
         shown = boardLines(true, &title);
         shown.insert(shown.begin(), title);
     }
+    if (m_gameOver) {
+        m_lastBoard = plain;
+        m_lastBoardShown = shown;
+    }
+    if (!always && plain == m_boardShown) return;
     m_boardShown = plain;
     // The letters are explained under the first board of the run.
     if (!m_legendShown) {
         m_legendShown = true;
-        plain.push_back(BoardText::legend());
-        shown.push_back(plain.back());
+        BoardText::appendLegend(&plain, &shown);
     }
     m_output->block(plain, shown);
+}
+
+void StageReport::followGame() {
+    GameLayer* game = GameReport::gameOnStage();
+    const int state = game ? game->getGameState() : -1;
+    if (state != m_gameState) {
+        // A result (or a game broken off) takes the screen from play back to waiting.
+        if (state == 0 && m_gameState > 0) m_gameOver = true;
+        if (state > 0 && m_gameState <= 0) {
+            m_gameOver = false;
+            const bool red = chessSideColors().mine == CHESS_COLOR_RED;
+            m_output->line(red ? "colour: you play red, the opponent blue"
+                               : "colour: you play blue, the opponent red");
+        }
+        if (state < 0) m_gameOver = false;
+        if (!m_gameOver) m_lastBoard.clear();
+        m_gameState = state;
+    }
+    for (const std::string& line : m_encounters.update(game)) m_output->line(line);
 }
 
 namespace {
@@ -182,6 +209,7 @@ bool replacedInPlace(const std::string& line, const std::vector<std::string>& no
 void StageReport::update() {
     std::vector<std::string> now = describe();
     if (now == m_shown) {
+        followGame();
         showBoard(false);
         m_popups.update();
         m_replay.update();
@@ -193,6 +221,7 @@ void StageReport::update() {
     for (const std::string& line : now)
         if (std::find(m_shown.begin(), m_shown.end(), line) == m_shown.end()) m_output->line(line);
     m_shown = std::move(now);
+    followGame();
     showBoard(false);
     m_popups.update();
     m_replay.update();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "EncounterReport.h"
 #include "PopupReport.h"
 #include "ReplayReport.h"
 
@@ -19,12 +20,18 @@ class Node;
 // chat, result). A line that goes away is printed with "gone: " in front. The
 // board is printed whole (BoardText) whenever anything on it changes, and
 // each pop-up as its block of rows (PopupReport), and the replay viewer's
-// board after every step (ReplayReport).
+// board after every step (ReplayReport); the first board of the run, the
+// game's or the replay's, is followed by the legend. A game's start says the
+// colour the player plays ("colour: you play red, the opponent blue"), each
+// encounter and each piece shown is told in words (EncounterReport), and the
+// board a game ended with stays the last one printed until the next game
+// begins (behind the result panel the screen turns the board face down).
 //
 // Threads: main thread only (it reads the node tree).
 class StageReport {
 public:
-    explicit StageReport(HostOutput* output) : m_output(output), m_popups(output), m_replay(output) {}  // not owned
+    explicit StageReport(HostOutput* output)
+        : m_output(output), m_popups(output), m_replay(output, &m_legendShown) {}  // not owned
 
     // Called after every frame and command; prints only the differences.
     void update();
@@ -40,6 +47,8 @@ private:
     // The board in view as lines, with its title; empty when none is.
     std::vector<std::string> boardLines(bool colour, std::string* title);
     void showBoard(bool always);
+    // The game's start and end, and its encounters.
+    void followGame();
 
     HostOutput* m_output;  // not owned
     PopupReport m_popups;
@@ -49,6 +58,13 @@ private:
     std::string m_screenLine;
     std::vector<std::string> m_boardShown;  // plain, with its title
     bool m_legendShown = false;
+    EncounterReport m_encounters;
+    int m_gameState = -1;  // of the game screen on stage; -1 without one
+    // From a game's end to the next game's start: the last board printed
+    // stays, as printed (plain and shown), once one is in view.
+    bool m_gameOver = false;
+    std::vector<std::string> m_lastBoard;
+    std::vector<std::string> m_lastBoardShown;
     std::vector<std::string> m_seatLines;
     int m_seatsAge = 0;
 };

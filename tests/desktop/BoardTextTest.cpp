@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,70 @@ TEST(BoardText, PieceNamesReadBothWays) {
         EXPECT_EQ(BoardText::codeOf(BoardText::pieceLetters(code)), code);
     EXPECT_EQ(BoardText::pieceLetters(0), "??");
     EXPECT_EQ(BoardText::pieceLetters(13), "??");
-    for (int code = 1; code <= kChessCodeCount; ++code)
-        EXPECT_NE(BoardText::legend().find(BoardText::pieceLetters(code) + " "), std::string::npos);
+    EXPECT_EQ(BoardText::pieceName(CHESS_SHIZHANG), "major general");
+    EXPECT_EQ(BoardText::pieceName(CHESS_NONE), "piece");
+    EXPECT_EQ(BoardText::pieceName(13), "piece");
+}
+
+// The legend as one text, each word between blanks, so "." is found only as
+// a symbol of its own and not as the end of a sentence.
+std::string legendWords() {
+    std::string text = " ";
+    for (const std::string& line : BoardText::legend()) text += line + " ";
+    for (char& ch : text)
+        if (ch == ',' || ch == ';' || ch == ':') ch = ' ';
+    return text;
+}
+
+bool mentions(const std::string& words, const std::string& symbol) {
+    return words.find(" " + symbol + " ") != std::string::npos ||
+           words.find("(" + symbol + ")") != std::string::npos;
+}
+
+// Every cell a board can draw, game or replay: each side with every code
+// (none and out of range too) face up and down, and every empty cell, under
+// every mark; each piece symbol and each mark it shows is in the legend, a
+// small-letter piece by its capitals and the rule for small letters.
+TEST(BoardText, TheLegendNamesEverySymbolABoardCanShow) {
+    const std::string words = legendWords();
+    const CellMark marks[] = {CellMark::None, CellMark::Selected, CellMark::Reachable,
+                              CellMark::LastMove};
+    std::vector<tagChessItem> cells = {{0, 0, CELL_EMPTY}};
+    for (unsigned char colour : {kRed, kBlue})
+        for (unsigned char code = 0; code <= kChessCodeCount + 1; ++code)
+            for (unsigned char state : {CELL_FACE_DOWN, CELL_FACE_UP})
+                cells.push_back({colour, code, state});
+    // A road cell and a camp in each half.
+    const int spots[][2] = {{0, 0}, {1, 2}, {0, 11}, {2, 8}};
+    for (int own : {CHESS_COLOR_RED, CHESS_COLOR_BLUE}) {
+        for (CellMark mark : marks) {
+            BoardPicture b;
+            b.ownColour = own;
+            for (const tagChessItem& cell : cells) {
+                for (const auto& spot : spots) {
+                    b.cells[spot[0]][spot[1]] = cell;
+                    b.marks[spot[0]][spot[1]] = mark;
+                    std::vector<std::string> lines = BoardText::render(b, false);
+                    std::string text = cellText(lines, spot[0], spot[1]);
+                    std::string piece = text.substr(1, 2);
+                    if (piece[0] == ' ') piece.erase(0, 1);
+                    SCOPED_TRACE("cell \"" + text + "\"");
+                    if (std::islower(static_cast<unsigned char>(piece[0]))) {
+                        std::string capitals = piece;
+                        for (char& ch : capitals)
+                            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                        EXPECT_TRUE(mentions(words, capitals));
+                        EXPECT_NE(words.find(" small letters "), std::string::npos);
+                    } else {
+                        EXPECT_TRUE(mentions(words, piece));
+                    }
+                    if (mark != CellMark::None) {
+                        EXPECT_TRUE(mentions(words, std::string(1, text[0]) + ".." + text[3]));
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,17 @@ const char* const kRivalConfig =
     "userId=10002\nkey=host-login-key-2\nnickName=Rival\nchannel=desktop\n"
     "appVersion=1.0.0\ngameVersion=1\n";
 
+const char* const kResultToReplay =
+    "wait result: \n"
+    "tap m_btnClose\n"
+    "wait gone: result: \n"
+    "back\n"
+    "wait screen: lobby (layer 0\n"
+    "tap m_btnFuPang\n"
+    "wait pop-up PlayBackLayer, 1 row:\n"
+    "tap m_pBtnClick\n"
+    "wait replay: step 0/\n";
+
 namespace {
 
 // The port written after marker in the server's ready line; 0 without one.

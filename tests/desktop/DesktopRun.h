@@ -18,6 +18,11 @@ constexpr int kHostWaitSeconds = 120;
 extern const char* const kPlayerConfig;
 extern const char* const kRivalConfig;
 
+// The end of a script whose automatic player has played its game: waits for
+// the result, closes it, leaves the table and opens the replay the game
+// wrote, at its first step ("replay: step 0/...").
+extern const char* const kResultToReplay;
+
 // A file of the source tree, whole; empty when it cannot be read.
 std::string readSource(const std::string& name);
 

@@ -18,6 +18,7 @@ using desktop_test::ChildProcess;
 using desktop_test::has;
 using desktop_test::kLimitMillis;
 using desktop_test::kPlayerConfig;
+using desktop_test::kResultToReplay;
 using desktop_test::kRivalConfig;
 using desktop_test::LocalServerProcess;
 using desktop_test::startHost;
@@ -47,20 +48,12 @@ TEST(WholeGame, TwoAutomaticPlayersPlayAGameToItsResultThroughTheLocalServer) {
     // result panel and leaves the table with the back key; the rival sees the
     // seat emptied. A wait looks at what came since the command before it:
     // "show" marks the point after which the leave must come.
+    // The game wrote its replay: the viewer lists it and plays it, step by
+    // step on the terminal board, paused, stepped and played to its end.
     const std::string playerScript =
-        "wait seat: 1 Rival\n"
-        "wait auto: the games are played\n"
-        "wait result: \n"
-        "tap m_btnClose\n"
-        "wait gone: result: \n"
-        "back\n"
-        "wait screen: lobby (layer 0\n"
-        // The game wrote its replay: the viewer lists it and plays it, step
-        // by step on the terminal board, paused, stepped and played to its end.
-        "tap m_btnFuPang\n"
-        "wait pop-up PlayBackLayer, 1 row:\n"
-        "tap m_pBtnClick\n"
-        "wait replay: step 0/\n"
+        std::string("wait seat: 1 Rival\n"
+                    "wait auto: the games are played\n") +
+        kResultToReplay +
         "tap m_pBtnPlay\n"
         "wait replay: step 1/\n"
         "tap m_pBtnPause\n"

@@ -119,25 +119,41 @@ TEST_F(SwapTest, SwapRulesInBothCellOrders) {
         const char* what;
         int x1, y1, color1, code1;
         int x2, y2, color2, code2;
-        bool allowed;
+        // SWAP_ALLOWED, or the rule a refusal names (the same either way round).
+        CChessLogic::SwapVerdict verdict;
     };
     const Case cases[] = {
-        {"flag between the headquarters", 1, 0, kOwn, CHESS_JUNQI, 3, 0, kOwn, CHESS_SILING, true},
-        {"flag forward", 1, 0, kOwn, CHESS_JUNQI, 1, 1, kOwn, CHESS_SILING, false},
-        {"flag one column", 3, 0, kOwn, CHESS_JUNQI, 2, 0, kOwn, CHESS_SILING, false},
-        {"flag across rows", 1, 0, kOwn, CHESS_JUNQI, 3, 1, kOwn, CHESS_SILING, false},
-        {"mine to row 1", 0, 0, kOwn, CHESS_DILEI, 0, 1, kOwn, CHESS_LVZHANG, true},
-        {"mine to row 2", 0, 0, kOwn, CHESS_DILEI, 0, 2, kOwn, CHESS_LVZHANG, false},
-        {"mine within row 1", 0, 1, kOwn, CHESS_DILEI, 4, 1, kOwn, CHESS_LVZHANG, true},
-        {"bomb to row 5", 0, 4, kOwn, CHESS_ZHADAN, 0, 5, kOwn, CHESS_LVZHANG, false},
-        {"bomb to row 3", 0, 4, kOwn, CHESS_ZHADAN, 0, 3, kOwn, CHESS_LVZHANG, true},
-        {"bomb with a mine", 0, 4, kOwn, CHESS_ZHADAN, 0, 1, kOwn, CHESS_DILEI, false},
-        {"bomb and mine stay low", 0, 0, kOwn, CHESS_DILEI, 1, 1, kOwn, CHESS_ZHADAN, true},
-        {"flag and mine in row 0", 1, 0, kOwn, CHESS_JUNQI, 3, 0, kOwn, CHESS_DILEI, true},
-        {"two plain pieces", 0, 5, kOwn, CHESS_SILING, 4, 2, kOwn, CHESS_GONGBING, true},
-        {"different colours", 0, 5, kOwn, CHESS_SILING, 4, 2, kOther, CHESS_GONGBING, false},
-        {"a piece without code", 0, 5, kOwn, CHESS_SILING, 4, 2, kOwn, CHESS_NONE, false},
-        {"an empty cell", 0, 5, kOwn, CHESS_SILING, 4, 2, 0, CHESS_NONE, false},
+        {"flag between the headquarters", 1, 0, kOwn, CHESS_JUNQI, 3, 0, kOwn, CHESS_SILING,
+         CChessLogic::SWAP_ALLOWED},
+        {"flag forward", 1, 0, kOwn, CHESS_JUNQI, 1, 1, kOwn, CHESS_SILING, CChessLogic::SWAP_FLAG},
+        {"flag one column", 3, 0, kOwn, CHESS_JUNQI, 2, 0, kOwn, CHESS_SILING,
+         CChessLogic::SWAP_FLAG},
+        {"flag across rows", 1, 0, kOwn, CHESS_JUNQI, 3, 1, kOwn, CHESS_SILING,
+         CChessLogic::SWAP_FLAG},
+        {"mine to row 1", 0, 0, kOwn, CHESS_DILEI, 0, 1, kOwn, CHESS_LVZHANG,
+         CChessLogic::SWAP_ALLOWED},
+        {"mine to row 2", 0, 0, kOwn, CHESS_DILEI, 0, 2, kOwn, CHESS_LVZHANG,
+         CChessLogic::SWAP_MINE_ROW},
+        {"mine within row 1", 0, 1, kOwn, CHESS_DILEI, 4, 1, kOwn, CHESS_LVZHANG,
+         CChessLogic::SWAP_ALLOWED},
+        {"bomb to row 5", 0, 4, kOwn, CHESS_ZHADAN, 0, 5, kOwn, CHESS_LVZHANG,
+         CChessLogic::SWAP_BOMB_ROW},
+        {"bomb to row 3", 0, 4, kOwn, CHESS_ZHADAN, 0, 3, kOwn, CHESS_LVZHANG,
+         CChessLogic::SWAP_ALLOWED},
+        {"bomb with a mine", 0, 4, kOwn, CHESS_ZHADAN, 0, 1, kOwn, CHESS_DILEI,
+         CChessLogic::SWAP_MINE_ROW},
+        {"bomb and mine stay low", 0, 0, kOwn, CHESS_DILEI, 1, 1, kOwn, CHESS_ZHADAN,
+         CChessLogic::SWAP_ALLOWED},
+        {"flag and mine in row 0", 1, 0, kOwn, CHESS_JUNQI, 3, 0, kOwn, CHESS_DILEI,
+         CChessLogic::SWAP_ALLOWED},
+        {"two plain pieces", 0, 5, kOwn, CHESS_SILING, 4, 2, kOwn, CHESS_GONGBING,
+         CChessLogic::SWAP_ALLOWED},
+        {"different colours", 0, 5, kOwn, CHESS_SILING, 4, 2, kOther, CHESS_GONGBING,
+         CChessLogic::SWAP_NOT_A_PAIR},
+        {"a piece without code", 0, 5, kOwn, CHESS_SILING, 4, 2, kOwn, CHESS_NONE,
+         CChessLogic::SWAP_NOT_A_PAIR},
+        {"an empty cell", 0, 5, kOwn, CHESS_SILING, 4, 2, 0, CHESS_NONE,
+         CChessLogic::SWAP_NOT_A_PAIR},
     };
     for (const Case& c : cases) {
         for (bool reversed : {false, true}) {
@@ -150,10 +166,13 @@ TEST_F(SwapTest, SwapRulesInBothCellOrders) {
                 put(c.x2, c.y2, c.color2, c.code2, c.color2 == 0 ? CELL_EMPTY : CELL_FACE_UP);
                 const tagChessItem first = board[c.x1][c.y1];
                 const tagChessItem second = board[c.x2][c.y2];
+                EXPECT_EQ(reversed ? CChessLogic::swapVerdict(board, c.x2, c.y2, c.x1, c.y1)
+                                   : CChessLogic::swapVerdict(board, c.x1, c.y1, c.x2, c.y2),
+                          c.verdict);
                 const bool allowed = reversed
                                          ? rules.swapChess(board, c.x2, c.y2, c.x1, c.y1, doSwap)
                                          : rules.swapChess(board, c.x1, c.y1, c.x2, c.y2, doSwap);
-                EXPECT_EQ(allowed, c.allowed);
+                EXPECT_EQ(allowed, c.verdict == CChessLogic::SWAP_ALLOWED);
                 const bool swapped = allowed && doSwap;
                 EXPECT_EQ(board[c.x1][c.y1], swapped ? second : first);
                 EXPECT_EQ(board[c.x2][c.y2], swapped ? first : second);

@@ -44,13 +44,15 @@ constexpr Step kSteps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
 const int kRunCount = 4;
 constexpr Step kRuns[kRunCount] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 
-// Placement: the highest row a piece of the code may come to.
+// Placement: the highest row a piece of the code may come to, and the refusal past it.
 struct RowLimit {
     unsigned char code;
     int maxRow;
+    CChessLogic::SwapVerdict refusal;
 };
 
-const RowLimit kRowLimits[] = {{CHESS_DILEI, 1}, {CHESS_ZHADAN, 4}};
+const RowLimit kRowLimits[] = {{CHESS_DILEI, 1, CChessLogic::SWAP_MINE_ROW},
+                               {CHESS_ZHADAN, 4, CChessLogic::SWAP_BOMB_ROW}};
 
 ChessPoint cellAt(int x, int y) {
     return {static_cast<unsigned char>(x), static_cast<unsigned char>(y)};
@@ -353,13 +355,13 @@ private:
     bool m_reached[kCellCount];
 };
 
-bool exceedsRowLimit(unsigned char code, int toRow) {
+CChessLogic::SwapVerdict rowVerdict(unsigned char code, int toRow) {
     for (const RowLimit& limit : kRowLimits) {
         if (limit.code == code && toRow > limit.maxRow) {
-            return true;
+            return limit.refusal;
         }
     }
-    return false;
+    return CChessLogic::SWAP_ALLOWED;
 }
 
 }  // namespace
@@ -409,21 +411,27 @@ bool CChessLogic::AbleMove(int color, const tagChessItem board[kBoardWidth][kBoa
     return piece.color == color && codeMayMove(piece.code) && !IsHeadquarters(x, y);
 }
 
-bool CChessLogic::swapChess(tagChessItem board[kBoardWidth][kBoardHeight], int x1, int y1, int x2,
-                            int y2, bool doSwap) {
+CChessLogic::SwapVerdict CChessLogic::swapVerdict(const tagChessItem board[kBoardWidth][kBoardHeight],
+                                                  int x1, int y1, int x2, int y2) {
     if (!ChessCoord::isOnBoard(x1, y1) || !ChessCoord::isOnBoard(x2, y2)) {
-        return false;
+        return SWAP_NOT_A_PAIR;
     }
     const tagChessItem& a = board[x1][y1];
     const tagChessItem& b = board[x2][y2];
     if (a.code == CHESS_NONE || b.code == CHESS_NONE || a.color != b.color) {
-        return false;
+        return SWAP_NOT_A_PAIR;
     }
     const bool flag = a.code == CHESS_JUNQI || b.code == CHESS_JUNQI;
     if (flag && !(y1 == y2 && std::abs(x1 - x2) == 2)) {
-        return false;
+        return SWAP_FLAG;
     }
-    if (exceedsRowLimit(a.code, y2) || exceedsRowLimit(b.code, y1)) {
+    const SwapVerdict first = rowVerdict(a.code, y2);
+    return first != SWAP_ALLOWED ? first : rowVerdict(b.code, y1);
+}
+
+bool CChessLogic::swapChess(tagChessItem board[kBoardWidth][kBoardHeight], int x1, int y1, int x2,
+                            int y2, bool doSwap) {
+    if (swapVerdict(board, x1, y1, x2, y2) != SWAP_ALLOWED) {
         return false;
     }
     if (doSwap) {

@@ -58,6 +58,16 @@ public:
     // and the same colour, the flag only moves two columns along its row (between the two
     // headquarters), a landmine only to rows 0 and 1, a bomb not to row 5. With doSwap a
     // permitted swap is carried out (all three bytes of both cells).
+    enum SwapVerdict {
+        SWAP_ALLOWED,
+        SWAP_NOT_A_PAIR,  // a cell off the board or without a coded piece, or two colours
+        SWAP_FLAG,        // the flag would leave the headquarters
+        SWAP_MINE_ROW,    // a landmine would come above row 1
+        SWAP_BOMB_ROW,    // a bomb would come to row 5
+    };
+    // The first of those rules a swap breaks, in that order (a screen says why it refused).
+    static SwapVerdict swapVerdict(const tagChessItem board[kBoardWidth][kBoardHeight], int x1,
+                                   int y1, int x2, int y2);
     bool swapChess(tagChessItem board[kBoardWidth][kBoardHeight], int x1, int y1, int x2, int y2,
                    bool doSwap);
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "BaseGamePlat.h"
 #include "Button.h"
@@ -275,6 +276,8 @@ void GameLayer::setGameState(int state, bool animate, int seconds) {
     deselect();
     // However the placement phase ends, its automatic submit goes with it.
     unschedule(engine::scheduleSelector(&GameLayer::placementTimeEnd));
+    // Before a game begins no piece is shown; a game played on keeps what it showed.
+    if (state < 2) std::memset(m_bPieceShown, 0, sizeof m_bPieceShown);
     if (state < 1) {
         setTimer(kClockOff, 0);
         m_nHours = m_nMinutes = m_nSeconds = 0;

@@ -190,6 +190,22 @@ public:
     }
     // The parts of the last getWebSubString.
     const std::vector<std::string>& getSplitParts() const { return m_splitParts; }
+    // The last move the controller handed the screen, with what its two cells held just
+    // before it, and how many moves it has handed over (wrapping): the desktop host tells
+    // each encounter from them.
+    struct ShownMove {
+        ChessPoint from = kNoChessPoint;
+        ChessPoint to = kNoChessPoint;
+        ChessAction outcome = CHESS_ACTION_NONE;
+        tagChessItem mover{};
+        tagChessItem target{};
+    };
+    const ShownMove& getLastMove() const { return m_lastMove; }
+    unsigned getMovesShown() const { return m_nMovesShown; }
+    // The controller showed the piece of that cell (a flag) since the game began.
+    bool isPieceShown(int x, int y) const {
+        return x >= 0 && x < kBoardWidth && y >= 0 && y < kBoardHeight && m_bPieceShown[x][y];
+    }
 
 protected:
     GameLayer();
@@ -290,6 +306,9 @@ protected:
     int m_nTimeOutTips = 0;
     int m_nRepeatTips = 0;
     std::vector<std::string> m_splitParts;
+    ShownMove m_lastMove;
+    unsigned m_nMovesShown = 0;
+    bool m_bPieceShown[kBoardWidth][kBoardHeight] = {};
     engine::Point m_touchStart;
     engine::Point m_touchMove;
 

@@ -216,6 +216,8 @@ void GameLayer::setUserAction(ChessPoint from, ChessPoint to, ChessAction action
     if (m_pChessBorad) m_pChessBorad->clearChessState();
     const bool moved = action >= CHESS_ACTION_MOVE && action <= CHESS_ACTION_BOTH_REMOVED;
     if (moved && ChessCoord::isOnBoard(from.x, from.y) && ChessCoord::isOnBoard(to.x, to.y)) {
+        m_lastMove = ShownMove{from, to, action, m_board[from.x][from.y], m_board[to.x][to.y]};
+        ++m_nMovesShown;
         m_board[from.x][from.y] = emptyCell();
         m_board[to.x][to.y] = piece;
         if (m_pChessBorad) m_pChessBorad->actionMove(from, to, path, action);
@@ -227,5 +229,6 @@ void GameLayer::setUserAction(ChessPoint from, ChessPoint to, ChessAction action
 void GameLayer::showChess(int x, int y, int code) {
     if (!ChessCoord::isOnBoard(x, y) || m_board[x][y].state == CELL_EMPTY) return;
     m_board[x][y].code = static_cast<unsigned char>(code);
+    m_bPieceShown[x][y] = true;
     updateChessBorad();
 }
