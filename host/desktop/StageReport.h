@@ -55,3 +55,5 @@ private:
 
 // The class name of an object of the program ("LoadingScene").
 std::string classNameOf(const engine::Node& node);
+// A named picture that takes taps as a button does (the daily reward's claim).
+bool isTappablePicture(const engine::Node& node);
