@@ -52,8 +52,8 @@ bool inTransition() {
 
 bool isTouch(HostCommand::Kind kind) {
     using Kind = HostCommand::Kind;
-    return kind == Kind::Tap || kind == Kind::Cell || kind == Kind::Pick || kind == Kind::Say ||
-           kind == Kind::Face;
+    return kind == Kind::Tap || kind == Kind::Row || kind == Kind::Type || kind == Kind::Slide ||
+           kind == Kind::Cell || kind == Kind::Pick || kind == Kind::Say || kind == Kind::Face;
 }
 
 // Reads commands line by line and queues them; a wait is done here, on the
@@ -244,6 +244,15 @@ private:
             case Kind::Tap:
                 if (!engine::InputSimulator::touchWidget(c.text))
                     m_output->line("no widget " + c.text + " on stage");
+                break;
+            case Kind::Row:
+                if (!HostTouch::row(c.code, c.text, &why)) m_output->line(why);
+                break;
+            case Kind::Type:
+                if (!HostTouch::type(c.text, &why)) m_output->line(why);
+                break;
+            case Kind::Slide:
+                if (!HostTouch::slide(c.text, c.code, &why)) m_output->line(why);
                 break;
             case Kind::Cell:
                 HostTouch::tapCell(c.x, c.y, &why);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,14 @@ bool smallInt(const std::string& word, int low, int high, int* out) {
     long v = std::strtol(word.c_str(), &end, 10);
     if (*end || v < low || v > high) return false;
     *out = static_cast<int>(v);
+    return true;
+}
+
+// The words of the text; false when it has more than max.
+bool wordsOf(const std::string& text, size_t max, std::vector<std::string>* words) {
+    std::istringstream in(text);
+    for (std::string word; in >> word; words->push_back(word))
+        if (words->size() == max) return false;
     return true;
 }
 
@@ -47,10 +56,38 @@ HostCommand HostCommand::parse(const std::string& line) {
         if (!rest.empty()) c.text = word + " takes nothing after it";
         return c;
     }
-    if (word == "tap" || word == "wait" || word == "say") {
-        c.kind = rest.empty() ? Kind::Bad
-                              : (word == "tap" ? Kind::Tap : word == "say" ? Kind::Say : Kind::Wait);
+    struct Texted {
+        const char* word;
+        Kind kind;
+    };
+    static const Texted kTexted[] = {
+        {"tap", Kind::Tap}, {"say", Kind::Say}, {"type", Kind::Type}, {"wait", Kind::Wait},
+    };
+    for (const Texted& t : kTexted) {
+        if (word != t.word) continue;
+        c.kind = rest.empty() ? Kind::Bad : t.kind;
         c.text = rest.empty() ? word + " needs a text" : rest;
+        return c;
+    }
+    std::vector<std::string> words;
+    if (word == "row") {
+        if (wordsOf(rest, 2, &words) && !words.empty() && smallInt(words[0], 1, 999, &c.code)) {
+            c.kind = Kind::Row;
+            if (words.size() == 2) c.text = words[1];
+        } else {
+            c.kind = Kind::Bad;
+            c.text = "row needs the row's number (1-999), and may name a button of the row";
+        }
+        return c;
+    }
+    if (word == "slide") {
+        if (wordsOf(rest, 2, &words) && words.size() == 2 && smallInt(words[1], 0, 100, &c.code)) {
+            c.kind = Kind::Slide;
+            c.text = words[0];
+        } else {
+            c.kind = Kind::Bad;
+            c.text = "slide needs a slider's name and a percent 0-100";
+        }
         return c;
     }
     if (word == "pick") {
@@ -65,10 +102,8 @@ HostCommand HostCommand::parse(const std::string& line) {
         return c;
     }
     if (word == "cell") {
-        std::istringstream in(rest);
-        std::string xs, ys, more;
-        in >> xs >> ys >> more;
-        if (more.empty() && smallInt(xs, 0, 4, &c.x) && smallInt(ys, 0, 11, &c.y)) {
+        if (wordsOf(rest, 2, &words) && words.size() == 2 && smallInt(words[0], 0, 4, &c.x) &&
+            smallInt(words[1], 0, 11, &c.y)) {
             c.kind = Kind::Cell;
         } else {
             c.kind = Kind::Bad;
@@ -82,8 +117,9 @@ HostCommand HostCommand::parse(const std::string& line) {
 }
 
 const char* HostCommand::helpText() {
-    return "commands: tap NAME | cell X Y | pick PIECE | say TEXT | face N | back | background | "
-           "foreground | show | wait TEXT | quit | help";
+    return "commands: tap NAME | row N [NAME] | type TEXT | slide NAME PERCENT | cell X Y | "
+           "pick PIECE | say TEXT | face N | back | background | foreground | show | wait TEXT | "
+           "quit | help";
 }
 
 void CommandQueue::push(HostCommand command) {

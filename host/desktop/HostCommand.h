@@ -7,7 +7,16 @@
 #include <string>
 
 // One command a person (or a script) gives the desktop host:
-//   tap NAME          a tap on the centre of the named widget on stage
+//   tap NAME          a tap on the centre of the named widget on stage (a
+//                     button, a picture that takes taps, a switch)
+//   row N [NAME]      a tap on row N (from 1, as the pop-up's block numbers
+//                     them) of the list of the open pop-up on top, or on the
+//                     widget of that name in the row; a row out of its list's
+//                     view is dragged into it first
+//   type TEXT         types the text into the open edit box (the nickname,
+//                     a placement's name) in place of what it holds
+//   slide NAME PERCENT  a tap on the named slider where it stands at that
+//                     percent (0-100)
 //   cell X Y          a tap on a board cell (column 0-4, row 0-11)
 //   pick PIECE        a tap on that piece in the open piece picker ("EN" or
 //                     its code, "2")
@@ -23,11 +32,13 @@
 //   help              the list of commands
 // Blank lines and lines starting with "#" are no commands.
 struct HostCommand {
-    enum class Kind { None, Tap, Cell, Pick, Say, Face, Back, Background, Foreground, Show, Wait,
-                      Quit, Help, Bad };
+    enum class Kind { None, Tap, Row, Type, Slide, Cell, Pick, Say, Face, Back, Background,
+                      Foreground, Show, Wait, Quit, Help, Bad };
     Kind kind = Kind::None;
-    std::string text;  // the widget name, the chat or awaited text, or why a line is bad
-    int code = 0;      // of pick, and the face's number
+    // The widget's name (of tap, row and slide), the typed, chat or awaited
+    // text, or why a line is bad.
+    std::string text;
+    int code = 0;  // of pick; the row's, the face's number; the slider's percent
     int x = 0;
     int y = 0;
     int exitCode = 0;  // of quit

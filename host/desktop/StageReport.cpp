@@ -2,8 +2,9 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <typeinfo>
 
@@ -14,16 +15,20 @@
 #include "Button.h"
 #include "ChessSideColors.h"
 #include "Director.h"
+#include "EditBox.h"
 #include "GameLayer.h"
 #include "GameReport.h"
 #include "GlobalValue.h"
 #include "HostOutput.h"
+#include "ImageView.h"
 #include "Label.h"
 #include "LoadingLayer.h"
 #include "PopupLayer.h"
 #include "PopupReport.h"
 #include "Scene.h"
 #include "SceneControl.h"
+#include "Slider.h"
+#include "Switch.h"
 #include "Text.h"
 #include "TransitionScene.h"
 
@@ -72,14 +77,29 @@ struct Walk {
         } else if (auto* label = dynamic_cast<const engine::Label*>(&node)) {
             if (!label->getString().empty())
                 lines.push_back("text: " + widgetName(node) + " " + quoted(label->getString()));
-        } else if (dynamic_cast<const engine::Button*>(&node)) {
+        } else if (dynamic_cast<const engine::Button*>(&node) || isTappablePicture(node)) {
             lines.push_back("button: " + widgetName(node));
+        } else if (auto* slider = dynamic_cast<const engine::Slider*>(&node)) {
+            lines.push_back("slider: " + widgetName(node) + " " +
+                            std::to_string(std::lround(slider->getPercent())) + "%");
+        } else if (auto* control = dynamic_cast<const engine::Switch*>(&node)) {
+            lines.push_back("switch: " + widgetName(node) + (control->isOn() ? " on" : " off"));
+        } else if (auto* box = dynamic_cast<const engine::EditBox*>(&node)) {
+            const std::string& name = box->getName();
+            lines.push_back("edit box: " + (name.empty() ? "" : name + " ") +
+                            quoted(box->getText()));
         }
         for (const engine::Node* child : node.getChildren()) visit(*child);
     }
 };
 
 }  // namespace
+
+bool isTappablePicture(const engine::Node& node) {
+    auto* picture = dynamic_cast<const engine::ImageView*>(&node);
+    return picture && picture->isTouchEnabled() && picture->isEnabled() &&
+           !picture->getName().empty();
+}
 
 std::string classNameOf(const engine::Node& node) {
     const char* mangled = typeid(node).name();
@@ -193,15 +213,48 @@ void StageReport::followGame() {
 
 namespace {
 
+// What stays of a line while its value changes: the slider's, the switch's
+// and the edit box's name (the value is the slider's and switch's last word,
+// the edit box's quoted text); empty for other lines.
+std::string controlOf(const std::string& line) {
+    if (line.rfind("slider: ", 0) == 0 || line.rfind("switch: ", 0) == 0)
+        return line.substr(0, line.rfind(' ') + 1);
+    if (line.rfind("edit box: ", 0) == 0) return line.substr(0, line.find('"'));
+    return std::string();
+}
+
 // The screen, the login state, the game's state and its clock are always
-// there: a new one replaces the old without a "gone" line.
+// there, and a control keeps its place while its value changes: a new one
+// replaces the old without a "gone" line.
 bool replacedInPlace(const std::string& line, const std::vector<std::string>& now) {
     for (const char* prefix : {"screen: ", "login: ", "rooms: ", "game: ", "clock: "}) {
         if (line.rfind(prefix, 0) != 0) continue;
         for (const std::string& other : now)
             if (other.rfind(prefix, 0) == 0) return true;
     }
+    std::string control = controlOf(line);
+    if (control.empty()) return false;
+    for (const std::string& other : now)
+        if (controlOf(other) == control) return true;
     return false;
+}
+
+// The lines of `from` that `other` does not hold, in order, each text counted
+// as often as it is there: the same line twice on stage (the lobby's coins
+// and the profile's) is two lines, and the second one shows.
+std::vector<std::string> linesBeyond(const std::vector<std::string>& from,
+                                     const std::vector<std::string>& other) {
+    std::map<std::string, int> left;
+    for (const std::string& line : other) ++left[line];
+    std::vector<std::string> beyond;
+    for (const std::string& line : from) {
+        int& n = left[line];
+        if (n > 0)
+            --n;
+        else
+            beyond.push_back(line);
+    }
+    return beyond;
 }
 
 }  // namespace
@@ -215,11 +268,9 @@ void StageReport::update() {
         m_replay.update();
         return;
     }
-    for (const std::string& line : m_shown)
-        if (std::find(now.begin(), now.end(), line) == now.end() && !replacedInPlace(line, now))
-            m_output->line("gone: " + line);
-    for (const std::string& line : now)
-        if (std::find(m_shown.begin(), m_shown.end(), line) == m_shown.end()) m_output->line(line);
+    for (const std::string& line : linesBeyond(m_shown, now))
+        if (!replacedInPlace(line, now)) m_output->line("gone: " + line);
+    for (const std::string& line : linesBeyond(now, m_shown)) m_output->line(line);
     m_shown = std::move(now);
     followGame();
     showBoard(false);

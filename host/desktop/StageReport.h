@@ -14,10 +14,12 @@ class Node;
 
 // Turns what is on stage into the lines a player would notice, and prints
 // what changed since the last frame: the screen ("screen: lobby (layer 0,
-// Lobby)"), the loading overlay, pop-ups, visible texts and buttons
-// by widget name, whether the player is logged in and the rooms offered, and
-// on the game screen what GameReport reads (state, seats, clock, picker, tips,
-// chat, result). A line that goes away is printed with "gone: " in front. The
+// Lobby)"), the loading overlay, pop-ups, visible texts, what takes taps
+// (buttons, and pictures that do), sliders and switches with their state and
+// edit boxes with their text, by widget name, whether the player is logged
+// in and the rooms offered, and on the game screen what GameReport reads
+// (state, seats, clock, picker, tips, chat, result). A line that goes away is
+// printed with "gone: " in front; a control's new value replaces its line. The
 // board is printed whole (BoardText) whenever anything on it changes, and
 // each pop-up as its block of rows (PopupReport), and the replay viewer's
 // board after every step (ReplayReport); the first board of the run, the
@@ -71,3 +73,5 @@ private:
 
 // The class name of an object of the program ("LoadingScene").
 std::string classNameOf(const engine::Node& node);
+// A named picture that takes taps as a button does (the daily reward's claim).
+bool isTappablePicture(const engine::Node& node);

@@ -69,7 +69,9 @@ engine::Switch* OptionLayer::makeSwitch(engine::SEL_SenderHandler handler) {
     return control;
 }
 
-void OptionLayer::placeBeside(engine::TouchControl* control, const char* rowPicture) {
+void OptionLayer::placeBeside(engine::TouchControl* control, const char* name,
+                              const char* rowPicture) {
+    control->setName(name);
     control->setAnchorPoint(engine::Point(0, 0.5f));
     control->setTouchPriority(kControlPriority);
     engine::Widget* row = widget(rowPicture);
@@ -84,19 +86,19 @@ void OptionLayer::placeBeside(engine::TouchControl* control, const char* rowPict
 void OptionLayer::initOptionLayer() {
     if (!m_pMusicSlider) {
         m_pMusicSlider = makeSlider(engine::senderSelector(&OptionLayer::onMusicVolChange));
-        placeBeside(m_pMusicSlider, "m_sptBGMusic");
+        placeBeside(m_pMusicSlider, "m_sliderMusic", "m_sptBGMusic");
     }
     if (!m_pEffectsSlider) {
         m_pEffectsSlider = makeSlider(engine::senderSelector(&OptionLayer::onVolChange));
-        placeBeside(m_pEffectsSlider, "m_sptGameMusic");
+        placeBeside(m_pEffectsSlider, "m_sliderEffects", "m_sptGameMusic");
     }
     if (!m_pShockSwitch) {
         m_pShockSwitch = makeSwitch(engine::senderSelector(&OptionLayer::onShackChange));
-        placeBeside(m_pShockSwitch, "m_sptShake");
+        placeBeside(m_pShockSwitch, "m_switchShock", "m_sptShake");
     }
     if (!m_pElecSwitch) {
         m_pElecSwitch = makeSwitch(engine::senderSelector(&OptionLayer::onElecShange));
-        placeBeside(m_pElecSwitch, "m_sptSD");
+        placeBeside(m_pElecSwitch, "m_switchElec", "m_sptSD");
     }
 }
 

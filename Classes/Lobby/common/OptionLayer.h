@@ -15,7 +15,9 @@ class TouchControl;
 // volumes and turns vibration off, remembering what they were; turning it
 // off, raising a volume to 0.01 or more, or turning vibration on ends it and
 // brings the remembered values back. Setting a control from code runs its
-// handler as a touch does, and the handlers rely on that.
+// handler as a touch does, and the handlers rely on that. The controls are
+// named "m_sliderMusic", "m_sliderEffects", "m_switchShock" and
+// "m_switchElec", as the layout's widgets are.
 //
 // Touches at -123, swallowing, the four controls at -124; a touch outside
 // "m_sptBG" closes it as the close button does, without the sound.
@@ -47,8 +49,8 @@ private:
     OptionLayer() = default;
     engine::Slider* makeSlider(engine::SEL_SenderHandler handler);
     engine::Switch* makeSwitch(engine::SEL_SenderHandler handler);
-    // Adds the control to the background beside the row picture.
-    void placeBeside(engine::TouchControl* control, const char* rowPicture);
+    // Names the control and adds it to the background beside the row picture.
+    void placeBeside(engine::TouchControl* control, const char* name, const char* rowPicture);
     // A slider's new value; an audible one ends power saving first.
     float volumeChanged(engine::Ref* sender);
     // From code: the switch's handler runs at once.

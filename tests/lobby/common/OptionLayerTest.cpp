@@ -188,4 +188,21 @@ TEST_F(OptionLayerTest, ControlsStandBesideTheirRowsAboveThePopUp) {
     EXPECT_FLOAT_EQ(option->getMusicSlider()->getMaximumValue(), 1.0f);
 }
 
+// A finger finds each control by its name, as it finds the layout's widgets.
+TEST_F(OptionLayerTest, EachControlIsTouchedByItsName) {
+    storeSwitches(true, false);
+    open();
+    ASSERT_TRUE(InputSimulator::touchWidget("m_switchShock"));
+    EXPECT_FALSE(shockStored());
+    ASSERT_TRUE(InputSimulator::touchWidget("m_switchElec"));
+    EXPECT_TRUE(elecStored());
+    EXPECT_FLOAT_EQ(music(), 0.0f);
+    // The middle of a slider is half its range.
+    ASSERT_TRUE(InputSimulator::touchWidget("m_sliderMusic"));
+    EXPECT_FLOAT_EQ(music(), 0.5f);
+    EXPECT_FALSE(elecStored());
+    ASSERT_TRUE(InputSimulator::touchWidget("m_sliderEffects"));
+    EXPECT_FLOAT_EQ(effects(), 0.5f);
+}
+
 }  // namespace
