@@ -120,7 +120,6 @@ bool openLog(const DesktopOptions& options, std::string* error) {
         return false;
     }
     g_logFile = file;
-    std::atexit(flushLog);
     replayEarlyLog();
     return true;
 }
@@ -320,9 +319,7 @@ private:
     int m_exitCode = 0;
 };
 
-}  // namespace
-
-int runDesktopHost(const DesktopOptions& options) {
+int runHost(const DesktopOptions& options) {
     static HostOutput output(stdout);
     if (options.timestamps) output.stampFrom(Clock::now());
     auto fail = [](const std::string& why) {
@@ -387,5 +384,15 @@ int runDesktopHost(const DesktopOptions& options) {
     output.line(loop.times().summary());
     junqi_onDestroy();
     output.line("host: quit");
+    return code;
+}
+
+}  // namespace
+
+int runDesktopHost(const DesktopOptions& options) {
+    int code = runHost(options);
+    // The process ends without running exit handlers (its threads still run):
+    // the log's last lines go out here.
+    flushLog();
     return code;
 }
