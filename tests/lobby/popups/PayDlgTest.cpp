@@ -34,7 +34,9 @@ protected:
         ASSERT_TRUE(syncSubsidies(remain, 3));
     }
     // The server answers every subsidy request with `remain` left (and the
-    // mark as its total); asks once and waits for that answer.
+    // mark as its total); asks once and waits for that answer. A request sent
+    // before (a close's) may be answered with the new mark too: the wait also
+    // needs this request, the last one, at the server.
     bool syncSubsidies(int remain, int mark) {
         m_server.answer(kBankruptcy, [remain, mark](const TestFrame&) {
             proto::Ans_DailyGiving m;
@@ -42,8 +44,13 @@ protected:
             m.set_total(mark);
             return std::vector<std::string>{TestFrame::answer(kBankruptcy, m.SerializeAsString())};
         });
+        const size_t before = subsidyChecks().size();
         sdk()->getGameManager()->reqPcbh(0);
-        return stepUntil([&] { return sdk()->getGameManager()->getPcbhRemain().Total == mark; });
+        return stepUntil([&] {
+            std::vector<int> checks = subsidyChecks();
+            return sdk()->getGameManager()->getPcbhRemain().Total == mark &&
+                   checks.size() > before && checks.back() == 0;
+        });
     }
     PayDlg* dialog(std::string desc, std::string reason, std::string orders, int goodsId,
                    bool subsidy) {
