@@ -27,6 +27,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -260,6 +261,7 @@ void PumpOneDispatched4K(benchmark::State& state) {
     const std::string body = coinRanking(4 * 1024).SerializeAsString();
     const std::string wire = TestFrame::answer(Cmd::kCoinRank, body);
     const size_t rows = static_cast<size_t>(coinRanking(4 * 1024).msg_size());
+    std::vector<double> passes;
     for (auto _ : state) {
         {
             Lock held(f.lock);
@@ -269,8 +271,12 @@ void PumpOneDispatched4K(benchmark::State& state) {
         Clock::time_point start = Clock::now();
         f.pump();
         log.flush();
-        state.SetIterationTime(seconds(Clock::now() - start));
+        const double pass = seconds(Clock::now() - start);
+        state.SetIterationTime(pass);
+        passes.push_back(pass);
     }
+    std::sort(passes.begin(), passes.end());
+    if (!passes.empty()) state.counters["median_us"] = passes[passes.size() / 2] * 1e6;
     if (f.manager.getCoinRank().Msg.size() != rows)
         state.SkipWithError("the ranking did not reach the manager");
     state.counters["body_bytes"] = static_cast<double>(body.size());
