@@ -1,4 +1,4 @@
-// The start-up road on loopback, from the launch step to the lobby logged in
+// The start-up road on loopback, from the launch step to the real lobby logged in
 // (loading screen, configuration document, host login, recommendation,
 // connect, server login, screen change), next to the game manager's own part
 // of it: init to the login answer on the same servers. Frames are stepped on
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "ClientScreens.h"
 #include "Clock.h"
 #include "Director.h"
 #include "FileUtils.h"
@@ -102,20 +103,28 @@ void tearDown() {
     engine::drainMainThreadQueue();
 }
 
+// The road's time, or a negative one when the lobby was not reached within
+// the limit (a road that never ends must not hold the run up).
 double startupSeconds(InProcessHost& host) {
     g_game.setPlatformHost(&host);
     auto start = WallClock::now();
+    bool reached = true;
     {
         AppDelegate shell;
         shell.run();
         while (!(g_lobby.getLoginState() && SceneControl::instance()->getCurrentLayer() == 0 &&
-                 !engine::Director::getInstance().hasPendingSceneChange()))
+                 !engine::Director::getInstance().hasPendingSceneChange())) {
+            if (WallClock::now() - start > std::chrono::seconds(20)) {
+                reached = false;
+                break;
+            }
             stepFrame();
+        }
         stepFrame();
     }
     double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
     tearDown();
-    return seconds;
+    return reached ? seconds : -1;
 }
 
 double managerLoginSeconds(const Servers& servers) {
@@ -148,8 +157,14 @@ void BM_StartupToLobby(benchmark::State& state) {
     InProcessHost host;
     double road = 0;
     double login = 0;
+    // The client's real screens: the road ends in the real lobby.
+    installClientScreens();
     for (auto _ : state) {
         double r = startupSeconds(host);
+        if (r < 0) {
+            state.SkipWithError("the lobby was not reached");
+            break;
+        }
         double l = managerLoginSeconds(servers);
         state.SetIterationTime(r);
         road += r;
