@@ -14,6 +14,7 @@
 #include "TextureCache.h"
 #include "TouchDispatcher.h"
 #include "TransitionScene.h"
+#include "WidgetReader.h"
 #include "View.h"
 
 namespace engine {
@@ -175,6 +176,7 @@ void Director::reset() {
     TextureCache::getInstance().removeAllTextures();
     SpriteFrameCache::getInstance().removeSpriteFrames();
     ArmatureDataManager::getInstance().removeAll();
+    WidgetReader::clearCache();
     AutoreleasePool::getInstance().clear();
     m_animating = true;
 }

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "Button.h"
 #include "FileUtils.h"
@@ -258,29 +261,87 @@ Widget* build(const Context& cx, const Json::Value& w, int depth) {
     return widget;
 }
 
-}  // namespace
-
-Widget* WidgetReader::widgetFromFile(const std::string& file) {
-    std::string text;
-    if (!FileUtils::getInstance().getContents(file, &text)) {
-        log("ui description not found: %s", file.c_str());
-        return nullptr;
-    }
-    return widgetFromText(text, file);
-}
-
-Widget* WidgetReader::widgetFromText(const std::string& text, const std::string& source) {
+// A parsed description, or null with the log line said.
+std::shared_ptr<const Json::Value> parseDescription(const std::string& text,
+                                                    const std::string& source) {
     // Each widget level is an object inside a "children" list.
     JsonLimits limits;
     limits.maxDepth = kMaxDepth * 2 + 8;
-    Json::Value doc;
-    const Json::Value* root = nullptr;
-    if (!parseJson(text, "ui " + source, &doc, limits) || !(root = jsonObject(doc, "root"))) {
+    auto doc = std::make_shared<Json::Value>();
+    if (!parseJson(text, "ui " + source, doc.get(), limits) || !jsonObject(*doc, "root")) {
         log("not a ui description: %s", source.c_str());
         return nullptr;
     }
+    return doc;
+}
+
+Widget* buildDescription(const Json::Value& doc, const std::string& source) {
     Context cx{source};
-    return build(cx, *root, 0);
+    return build(cx, *jsonObject(doc, "root"), 0);
+}
+
+// Screens build the same descriptions over and over (a replay jump makes
+// every piece anew): each file is parsed once and its document kept, by full
+// path, so a change of search paths finds the other file. The texts kept are
+// bounded; past the bound the cache starts again.
+class DescriptionCache {
+public:
+    static DescriptionCache& instance() {
+        static DescriptionCache cache;
+        return cache;
+    }
+    std::shared_ptr<const Json::Value> find(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_docs.find(path);
+        return it == m_docs.end() ? nullptr : it->second;
+    }
+    void keep(const std::string& path, std::shared_ptr<const Json::Value> doc, size_t bytes) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bytes + bytes > kMaxBytes) clearLocked();
+        if (m_docs.emplace(path, std::move(doc)).second) m_bytes += bytes;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        clearLocked();
+    }
+
+private:
+    static constexpr size_t kMaxBytes = 4u * 1024 * 1024;
+    void clearLocked() {
+        m_docs.clear();
+        m_bytes = 0;
+    }
+    std::mutex m_mutex;
+    std::map<std::string, std::shared_ptr<const Json::Value>> m_docs;  // guarded by m_mutex
+    size_t m_bytes = 0;                                                // guarded by m_mutex
+};
+
+}  // namespace
+
+Widget* WidgetReader::widgetFromFile(const std::string& file) {
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(file);
+    std::shared_ptr<const Json::Value> doc = path.empty() ? nullptr : DescriptionCache::instance().find(path);
+    if (!doc) {
+        std::string text;
+        if (path.empty() || !files.getContents(file, &text)) {
+            log("ui description not found: %s", file.c_str());
+            return nullptr;
+        }
+        doc = parseDescription(text, file);
+        if (!doc) return nullptr;
+        DescriptionCache::instance().keep(path, doc, text.size());
+    }
+    return buildDescription(*doc, file);
+}
+
+Widget* WidgetReader::widgetFromText(const std::string& text, const std::string& source) {
+    std::shared_ptr<const Json::Value> doc = parseDescription(text, source);
+    return doc ? buildDescription(*doc, source) : nullptr;
+}
+
+void WidgetReader::clearCache() {
+    DescriptionCache::instance().clear();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     static Widget* widgetFromFile(const std::string& file);
     // The same from a description's text; `source` names it in log lines.
     static Widget* widgetFromText(const std::string& text, const std::string& source);
+    // Forgets the parsed files: the next read of each reads it again.
+    static void clearCache();
 };
 
 }  // namespace engine

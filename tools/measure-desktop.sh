@@ -57,7 +57,10 @@ measure() { # extra host arguments...
   mkdir -p "$data"
   coproc HOST { exec "$host" --timestamps --assets "$work/assets" --writable "$data" "$@" \
     2>"$data/stderr"; }
-  local pid=$HOST_PID out=${HOST[0]} in=${HOST[1]} line lobby="" up="" rooms=""
+  # Copies of the pipes: bash closes its own when it reaps the host, which
+  # may come before its last lines are read.
+  local pid=$HOST_PID out in line lobby="" up="" rooms=""
+  exec {out}<&"${HOST[0]}" {in}>&"${HOST[1]}"
   pids+=("$pid")
   stamp() { local t=${1%%ms *}; echo "${t#+}"; }
   while read -r line <&"$out"; do
@@ -74,6 +77,7 @@ measure() { # extra host arguments...
   local hwm=$(kib "$pid" VmHWM)
   echo quit >&"$in"
   wait "$pid" || true
+  exec {out}<&- {in}>&-
   awk -v u="$up" -v l="$lobby" -v h="$hwm" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
     -v r="$rooms" 'BEGIN { printf "%s %s %s %.2f %d\n", u, l, h, 100.0 * t / hz / 5, r - l }'
 }
@@ -101,7 +105,8 @@ measure_game() {
   printf 'wait result: \nquit\n' >"$rival/script"
   coproc GAME { exec "$host" --assets "$work/assets" --writable "$data" --auto 1 --auto-pause 0 \
     2>"$data/stderr"; }
-  local pid=$GAME_PID out=${GAME[0]} in=${GAME[1]} line hwm="" longest="" frames="" step=""
+  local pid=$GAME_PID out in line hwm="" longest="" frames="" step=""
+  exec {out}<&"${GAME[0]}" {in}>&"${GAME[1]}"
   pids+=("$pid")
   while read -r line <&"$out"; do
     case "$line" in
@@ -118,6 +123,7 @@ measure_game() {
     esac
   done
   wait "$pid" || true
+  exec {out}<&- {in}>&-
   echo "$longest $hwm $frames $step"
 }
 

@@ -1,21 +1,28 @@
-// The replay viewer's jump: a recorded 300-move game, written by the game
-// controller's writer and read by the store, rebuilt from its start position
-// and replayed silently up to the step the slider asks for, as the product
-// does it (the pieces' UI tree read for each piece, the log taken by a sink).
-// Next to it, in the same iterations, one step of the replay as it plays:
-// the next move animated along its path, its outcome applied on the frame
-// that ends the animation. Read the counters: "jump_ms" (the goal: under
-// 5 ms for any step), "step_ms", "ratio" (jump over one step) and
-// "start_ms", the rebuild of the start position alone.
+// The replay viewer's jump through a tap on its slider: a recorded 300-move
+// game with encounters and engineer runs, written by the game controller's
+// writer and read by the store; the tap on the slider where the step lies
+// rebuilds the board from its start position and replays silently up to that
+// step, as the product does it (the log taken by a sink). Next to it, in the
+// same iterations, one step of the replay as it plays: the next move animated
+// along its path, its outcome applied on the frame that ends the animation.
+// Read the counters: "jump_median_ms" (the goal: under 1 ms), "jump_ms" (the
+// mean), "step_ms", "ratio" (jump over one step) and "start_ms", the rebuild
+// of the start position alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Director.h"
 #include "Scene.h"
 #include "FileUtils.h"
+#include "InputSimulator.h"
 #include "JunQi.pb.h"
 #include "Log.h"
 #include "PlayBack.h"
@@ -29,46 +36,165 @@ using WallClock = std::chrono::steady_clock;
 namespace {
 
 const int kMoves = 300;
+const int kEngineer = 2;
+enum Side { kNone = 0, kBlue = 1, kRed = 2 };
+enum Outcome { kPlain = 1, kMoverWins = 2, kMoverTaken = 3, kBothTaken = 4 };
 
-// Both sides full on rows 0 to 4 and 7 to 11; each move steps a piece of
-// the front row into the empty row before it and the next one back.
+struct Cell {
+    int side = kNone;
+    int id = 0;
+};
+using Board = std::array<std::array<Cell, 12>, 5>;
+
+bool onBoard(int x, int y) {
+    return x >= 0 && x < 5 && y >= 0 && y < 12;
+}
+
+// The railway lines a run follows: rows 1, 5, 6 and 10, and the side
+// columns between rows 1 and 10.
+bool railway(int x, int y) {
+    return y == 1 || y == 5 || y == 6 || y == 10 || ((x == 0 || x == 4) && y >= 1 && y <= 10);
+}
+
+struct Move {
+    int fromX, fromY, toX, toY, outcome;
+};
+
+// The farthest empty cell an engineer of the side reaches along a straight
+// railway, two cells away at least.
+bool engineerRun(const Board& b, int side, Move* out) {
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 12; ++y) {
+            if (b[x][y].side != side || b[x][y].id != kEngineer || !railway(x, y)) continue;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                int n = 0;
+                while (onBoard(x + (n + 1) * dx, y + (n + 1) * dy) &&
+                       railway(x + (n + 1) * dx, y + (n + 1) * dy) &&
+                       b[x + (n + 1) * dx][y + (n + 1) * dy].side == kNone)
+                    ++n;
+                if (n >= 2) {
+                    *out = {x, y, x + n * dx, y + n * dy, kPlain};
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// A piece of the side next to one of the other side: an encounter.
+bool encounter(const Board& b, int side, int m, Move* out) {
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 12; ++y) {
+            if (b[x][y].side != side) continue;
+            for (auto [dx, dy] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
+                if (!onBoard(x + dx, y + dy)) continue;
+                const Cell& t = b[x + dx][y + dy];
+                if (t.side == kNone || t.side == side) continue;
+                *out = {x, y, x + dx, y + dy, kMoverWins + m % 3};
+                return true;
+            }
+        }
+    return false;
+}
+
+// A step of a piece of the side into an empty cell next to it, forwards
+// when it can (an engineer first, onto the railway).
+bool plainStep(const Board& b, int side, std::mt19937& random, Move* out) {
+    const int forward = side == kRed ? 1 : -1;
+    std::vector<Move> ahead, any;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 12; ++y) {
+            if (b[x][y].side != side) continue;
+            for (auto [dx, dy] : {std::pair{0, forward}, {1, 0}, {-1, 0}, {0, -forward}}) {
+                if (!onBoard(x + dx, y + dy) || b[x + dx][y + dy].side != kNone) continue;
+                Move m{x, y, x + dx, y + dy, kPlain};
+                (dy == forward ? ahead : any).push_back(m);
+                if (dy == forward && b[x][y].id == kEngineer) {
+                    *out = m;
+                    return true;
+                }
+            }
+        }
+    const std::vector<Move>& from = ahead.empty() ? any : ahead;
+    if (from.empty()) return false;
+    *out = from[random() % from.size()];
+    return true;
+}
+
+void play(Board& b, const Move& m) {
+    Cell mover = b[m.fromX][m.fromY];
+    b[m.fromX][m.fromY] = Cell();
+    if (m.outcome == kPlain || m.outcome == kMoverWins) b[m.toX][m.toY] = mover;
+    if (m.outcome == kBothTaken) b[m.toX][m.toY] = Cell();
+}
+
+// Both sides full on rows 0 to 4 and 7 to 11, two engineers of each in its
+// front row; the moves alternate, red first: an engineer run along a
+// railway where one is open (every tenth move and the next), an encounter
+// every fifteenth (the mover wins, is taken, or both go), else a step.
 JunQi::Ans_Replay game() {
     JunQi::Ans_Replay replay;
     replay.set_gameendtime("2014-12-05 20:31:07");
     replay.set_armynickname("Bob");
     replay.set_result(1);
     replay.set_camp(0);
-    std::string board;
+    Board board;
+    std::string codes;
     for (int i = 0; i < 60; ++i) {
-        const int row = 11 - i / 5;
+        // The record's order: from the far row down, five cells a row.
+        const int row = 11 - i / 5, col = i % 5;
         const bool full = row <= 4 || row >= 7;
-        board += (i ? "|" : "") + std::to_string(full ? 1 + (i % 12) : 0);
+        int id = full ? 1 + (i % 12) : 0;
+        if ((row == 4 || row == 7) && (col == 1 || col == 3)) id = kEngineer;
+        if (id) board[col][row] = Cell{i < 30 ? kBlue : kRed, id};
+        codes += (i ? "|" : "") + std::to_string(id);
     }
-    replay.set_chessboard(board);
+    replay.set_chessboard(codes);
+    std::mt19937 random(11);
+    int written = 0;
     for (int m = 0; m < kMoves; ++m) {
-        const bool red = m % 2 == 0;
-        const int column = (m / 4) % 5;
-        const bool out = (m / 2) % 2 == 0;
-        const int home = red ? 4 : 7, front = red ? 5 : 6;
+        const int side = m % 2 == 0 ? kRed : kBlue;
+        Move move{};
+        const bool found = ((m % 10 < 2) && engineerRun(board, side, &move)) ||
+                           (m % 15 == 2 && encounter(board, side, m, &move)) ||
+                           plainStep(board, side, random, &move);
+        if (!found) break;
+        play(board, move);
         JunQi::ActionInfos* a = replay.add_actions();
         a->set_action(0);
         a->set_step(m + 1);
-        a->set_result("1");
+        a->set_result(std::to_string(move.outcome));
         // Server cells of the red player: the local cell plus one.
-        a->set_startx(column + 1);
-        a->set_starty((out ? home : front) + 1);
-        a->set_endx(column + 1);
-        a->set_endy((out ? front : home) + 1);
+        a->set_startx(move.fromX + 1);
+        a->set_starty(move.fromY + 1);
+        a->set_endx(move.toX + 1);
+        a->set_endy(move.toY + 1);
+        ++written;
     }
     JunQi::ActionInfos* end = replay.add_actions();
     end->set_action(1);
-    end->set_step(kMoves);
+    end->set_step(written);
     end->set_result("2");
     end->set_startx(1);
     end->set_starty(1);
     end->set_endx(1);
     end->set_endy(1);
     return replay;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A finger on the slider where the percent lies: down and up at one point.
+void tapSlider(engine::Slider* slider, int percent) {
+    const engine::Size& size = slider->getContentSize();
+    const float x = std::min(size.width, size.width * (static_cast<float>(percent) + 0.5f) / 100);
+    engine::InputSimulator::touchAt(slider->convertToWorldSpace(engine::Point(x, size.height / 2)));
 }
 
 double millisSince(WallClock::time_point start) {
@@ -82,7 +208,14 @@ void BM_JumpToStep(benchmark::State& state) {
     engine::FileUtils::getInstance().setSearchPaths({testing_support::sourceDir() + "/assets/"});
     engine::setLogSink([](std::string_view) {});
     PlayBack::destroyInstance();
-    const std::string name = ReplayWriter::write(game(), 1234, 0);
+    const JunQi::Ans_Replay replay = game();
+    int encounters = 0, runs = 0;
+    for (const JunQi::ActionInfos& a : replay.actions()) {
+        if (a.action() != 0) continue;
+        encounters += a.result() != "1";
+        runs += std::abs(a.endx() - a.startx()) + std::abs(a.endy() - a.starty()) >= 2;
+    }
+    const std::string name = ReplayWriter::write(replay, 1234, 0);
 
     engine::Director& director = engine::Director::getInstance();
     director.reset();
@@ -97,11 +230,13 @@ void BM_JumpToStep(benchmark::State& state) {
         state.SkipWithError("the replay viewer or its record is missing");
     } else {
         double jump = 0, stepped = 0, start = 0;
+        std::vector<double> jumps;
         int reached = 0;
         for (auto _ : state) {
             WallClock::time_point t = WallClock::now();
-            slider->setPercent(static_cast<float>(percent));
+            tapSlider(slider, percent);
             const double j = millisSince(t);
+            jumps.push_back(j);
             reached = viewer->getStep();
             // One step as it plays: a frame long enough to end the animation.
             t = WallClock::now();
@@ -117,7 +252,11 @@ void BM_JumpToStep(benchmark::State& state) {
             stepped += s;
         }
         const double n = static_cast<double>(state.iterations());
+        if (reached != percent * kMoves / 100) state.SkipWithError("the tap did not reach its step");
         state.counters["step"] = reached;
+        state.counters["encounters"] = encounters;
+        state.counters["runs"] = runs;
+        state.counters["jump_median_ms"] = median(jumps);
         state.counters["jump_ms"] = jump / n;
         state.counters["step_ms"] = stepped / n;
         state.counters["start_ms"] = start / n;

@@ -13,17 +13,21 @@
 // is checked to have fired its event.
 //
 // The road is timed twice per iteration, with the engine's log off and on (on
-// as the desktop host keeps it: into a file): vs_bare is the figure with the
-// log off (the manual time), vs_bare_logged with it on, and logged_vs_off the
-// time with the log on over the time with it off (the goal is below 1.10).
+// as the desktop host keeps it: into a file, written out at the end of each
+// frame, the write timed too): vs_bare is the figure with the log off (the
+// manual time), vs_bare_logged with it on, and logged_vs_off the time with the
+// log on over the time with it off (the goal is below 1.10).
 //
 // Pump*: one main-thread pass over the game manager's links, idle and with
-// one queued 4 KB ranking to dispatch into the manager's cache (the time
-// includes freeing the message back to its pool; the log on, into a file).
+// one queued 4 KB ranking, its rows as the local server sends them, to
+// dispatch into the manager's cache (the time includes freeing the message
+// back to its pool and writing the frame's log line to its file; the goal is
+// under 5 us).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -71,15 +75,22 @@ std::vector<Body> tableList1000() {
     return {{Cmd::kTableList, tableListBody(7, 1, 1000)}};
 }
 
+// A row as the local server fills it (no second picture, no open id), with
+// a nickname of Chinese letters and a head picture's address as players have
+// them: texts too long to sit inside a string of their own.
 void addRow(rank::Rsp_CoinRankList& ranks) {
     int i = ranks.msg_size();
     auto* row = ranks.add_msg();
-    row->set_nickname("player" + std::to_string(i));
-    row->set_picurl("Head/" + std::to_string(1000 + i) + ".png");
+    row->set_nickname("\xe7\x8e\xa9\xe5\xae\xb6\xe5\xb0\x8f" + std::to_string(100 + i));
+    row->set_picurl("http://127.0.0.1:8080/head/pictures/" + std::to_string(700000 + i) + ".png");
     row->set_points(1000 * i);
     row->set_coin(50000 + i);
-    row->set_up(i % 3);
+    row->set_up(0);
     row->set_userid(700000 + i);
+    row->set_win(i);
+    row->set_loss(i / 2);
+    row->set_equal(i % 3);
+    row->set_sex(i % 2);
 }
 
 // A ranking of at least that many bytes.
@@ -185,7 +196,12 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
             f.receiver.buffer().append(burst.wire.data(), static_cast<int>(burst.wire.size()));
             f.receiver.parse(f.link);
         }
-        for (int i = 0; i < frames; ++i) f.pump();
+        // One pump pass a frame, each frame's log lines written out at its
+        // end, as the desktop host's frame loop does.
+        for (int i = 0; i < frames; ++i) {
+            f.pump();
+            log.flush();
+        }
         return seconds(Clock::now() - start);
     };
     double ours = 0;
@@ -197,7 +213,6 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
         const double off = road();
         engine::setLogEnabled(true);
         logged += road();
-        log.flush();  // as the frame loop does, now and then (not timed)
 
         Clock::time_point start = Clock::now();
         for (const Body* b : burst.order) {
@@ -246,6 +261,7 @@ void PumpOneDispatched4K(benchmark::State& state) {
     const std::string body = coinRanking(4 * 1024).SerializeAsString();
     const std::string wire = TestFrame::answer(Cmd::kCoinRank, body);
     const size_t rows = static_cast<size_t>(coinRanking(4 * 1024).msg_size());
+    std::vector<double> passes;
     for (auto _ : state) {
         {
             Lock held(f.lock);
@@ -254,11 +270,17 @@ void PumpOneDispatched4K(benchmark::State& state) {
         }
         Clock::time_point start = Clock::now();
         f.pump();
-        state.SetIterationTime(seconds(Clock::now() - start));
+        log.flush();
+        const double pass = seconds(Clock::now() - start);
+        state.SetIterationTime(pass);
+        passes.push_back(pass);
     }
+    std::sort(passes.begin(), passes.end());
+    if (!passes.empty()) state.counters["median_us"] = passes[passes.size() / 2] * 1e6;
     if (f.manager.getCoinRank().Msg.size() != rows)
         state.SkipWithError("the ranking did not reach the manager");
     state.counters["body_bytes"] = static_cast<double>(body.size());
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 BENCHMARK(PumpIdle);

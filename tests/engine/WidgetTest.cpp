@@ -113,6 +113,37 @@ TEST_F(WidgetTest, ALayoutFileLoadsAndItsWidgetsAreFoundByNameAndTag) {
     EXPECT_TRUE(logs.contains("WIDGET MISSING: \"nope\""));
 }
 
+// A file is read once: every tree built from it is its own, and an engine
+// reset (or another file found first) reads it anew.
+TEST_F(WidgetTest, EachTreeOfAFileIsAFreshCopyAndAResetReadsTheFileAgain) {
+    const char* name = "Hall/LobbyLayer/Piece.ExportJson";
+    auto piece = [](const char* label) {
+        return std::string(R"({"root": {"type": "Layout", "name": "root", "children": [)"
+                           R"({"type": "Text", "name": "m_lab", "text": ")") +
+               label + R"("}]}})";
+    };
+    writeAsset(name, piece("one"));
+    Widget* first = WidgetReader::widgetFromFile(name);
+    ASSERT_NE(first, nullptr);
+    findWidget<Text>(first, "m_lab")->setText("changed");
+    first->setName("moved");
+    Widget* second = WidgetReader::widgetFromFile(name);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getName(), "root");
+    EXPECT_EQ(findWidget<Text>(second, "m_lab")->getStringValue(), "one");
+
+    writeAsset(name, piece("two"));
+    EXPECT_EQ(findWidget<Text>(WidgetReader::widgetFromFile(name), "m_lab")->getStringValue(), "one");
+    director().reset();
+    EXPECT_EQ(findWidget<Text>(WidgetReader::widgetFromFile(name), "m_lab")->getStringValue(), "two");
+
+    testing_support::TempDir other;
+    other.write(name, piece("three"));
+    FileUtils::getInstance().setSearchPaths({other.path(), m_assets.path()});
+    EXPECT_EQ(findWidget<Text>(WidgetReader::widgetFromFile(name), "m_lab")->getStringValue(), "three");
+}
+
 TEST_F(WidgetTest, AButtonCallbackRunsWhenATouchEndsOnIt) {
     Widget* root = load(kLayout);
     ASSERT_NE(root, nullptr);

@@ -1,10 +1,8 @@
 #include "Chess.h"
 
 #include <string>
-#include <vector>
 
 #include "Button.h"
-#include "FileUtils.h"
 #include "GameSoundEff.h"
 #include "ImageView.h"
 #include "Log.h"
@@ -16,21 +14,6 @@ namespace {
 const char* const kLayoutFile = "Hall/LobbyLayer/Chess.ExportJson";
 const int kSoundClick = 500;
 
-// A board makes up to 50 pieces at once (every jump rebuilds it): the
-// description is read once per set of search paths.
-engine::Widget* pieceTree() {
-    static std::vector<std::string> paths;
-    static std::string text;
-    const std::vector<std::string> now = engine::FileUtils::getInstance().getSearchPaths();
-    if (text.empty() || now != paths) {
-        paths = now;
-        text.clear();
-        if (!engine::FileUtils::getInstance().getContents(kLayoutFile, &text)) text.clear();
-    }
-    if (text.empty()) return engine::WidgetReader::widgetFromFile(kLayoutFile);
-    return engine::WidgetReader::widgetFromText(text, kLayoutFile);
-}
-
 }  // namespace
 
 Chess* Chess::create() {
@@ -39,7 +22,7 @@ Chess* Chess::create() {
 
 bool Chess::init() {
     if (!BaseWidget::init()) return false;
-    m_pRoot = pieceTree();
+    m_pRoot = engine::WidgetReader::widgetFromFile(kLayoutFile);
     if (m_pRoot) {
         getWidget()->addChild(m_pRoot);
         m_btnChess = engine::findWidget<engine::Button>(m_pRoot, "m_btnChess");

@@ -87,9 +87,10 @@ Sink* sinkOf(const AnswerContext& c) {
 }
 
 // Copies the answer into the callback's record and calls it (a notice without
-// a record only calls).
+// a record only calls). The message is the dispatch's to free afterwards: a
+// record copy that takes a mutable message moves its content out.
 template <class Msg, auto Call, Lead lead = Lead::ServerId>
-void forward(AnswerContext& c, const Msg& message) {
+void forward(AnswerContext& c, Msg& message) {
     using CB = Callback<decltype(Call)>;
     auto* sink = sinkOf<typename CB::Sink>(c);
     if (sink == nullptr) return;

@@ -1,5 +1,9 @@
 #include "RecordCopy.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Mail.pb.h"
 #include "Match.pb.h"
 #include "Rank.pb.h"
@@ -125,9 +129,7 @@ void copyDays(const Msg& m, Rec& r) {
 // The coin and the points rankings share one row shape; only the points
 // ranking has a title.
 template <class Msg>
-void copyRankRow(const Msg& m, RankMsg& r) {
-    r.NickName = m.nickname();
-    r.PicUrl = m.picurl();
+void copyRankNumbers(const Msg& m, RankMsg& r) {
     r.Points = m.points();
     r.Coin = m.coin();
     r.Up = m.up();
@@ -138,9 +140,49 @@ void copyRankRow(const Msg& m, RankMsg& r) {
     r.AchieveID = m.achieveid();
     r.Sex = m.sex();
     r.VipLv = m.viplv();
-    r.PicUrl2 = m.picurl2();
     r.ThirdIntExtra = m.thirdintextra();
+}
+
+template <class Msg>
+void copyRankRow(const Msg& m, RankMsg& r) {
+    copyRankNumbers(m, r);
+    r.NickName = m.nickname();
+    r.PicUrl = m.picurl();
+    r.PicUrl2 = m.picurl2();
     r.OpenID = m.openid();
+}
+
+// A text the message holds, moved into the record (an absent one leaves the
+// record's empty text, the message's default).
+void takeText(bool has, std::string* from, std::string& to) {
+    if (has) to = std::move(*from);
+}
+
+template <class Msg>
+void takeRankRow(Msg& m, RankMsg& r) {
+    copyRankNumbers(m, r);
+    takeText(m.has_nickname(), m.mutable_nickname(), r.NickName);
+    takeText(m.has_picurl(), m.mutable_picurl(), r.PicUrl);
+    takeText(m.has_picurl2(), m.mutable_picurl2(), r.PicUrl2);
+    takeText(m.has_openid(), m.mutable_openid(), r.OpenID);
+}
+
+void takeRecord(rank::Rsp_PointsRankMsg& m, RankMsg& r) {
+    takeRankRow(m, r);
+    takeText(m.has_titlename(), m.mutable_titlename(), r.Titlename);
+}
+
+void takeRecord(rank::Rsp_CoinRankMsg& m, RankMsg& r) {
+    takeRankRow(m, r);
+}
+
+template <class Msg, class Rec>
+void takeList(google::protobuf::RepeatedPtrField<Msg>& from, std::vector<Rec>& to) {
+    to.reserve(to.size() + static_cast<size_t>(from.size()));
+    for (Msg& element : from) {
+        to.emplace_back();
+        takeRecord(element, to.back());
+    }
 }
 
 }  // namespace
@@ -154,7 +196,6 @@ void copyRecord(const rank::Rsp_CoinRankMsg& m, RankMsg& r) {
     copyRankRow(m, r);
 }
 
-
 void copyRecord(const rank::Rsp_PointsRankList& m, RankList& r) {
     copyList(m.msg(), r.Msg);
     copyList(m.msgyesterday(), r.MsgYesterday);
@@ -163,6 +204,16 @@ void copyRecord(const rank::Rsp_PointsRankList& m, RankList& r) {
 void copyRecord(const rank::Rsp_CoinRankList& m, RankList& r) {
     copyList(m.msg(), r.Msg);
     copyList(m.msgyesterday(), r.MsgYesterday);
+}
+
+void copyRecord(rank::Rsp_PointsRankList& m, RankList& r) {
+    takeList(*m.mutable_msg(), r.Msg);
+    takeList(*m.mutable_msgyesterday(), r.MsgYesterday);
+}
+
+void copyRecord(rank::Rsp_CoinRankList& m, RankList& r) {
+    takeList(*m.mutable_msg(), r.Msg);
+    takeList(*m.mutable_msgyesterday(), r.MsgYesterday);
 }
 
 void copyRecord(const rank::Rsp_AchieveRankMsg& m, AchieveRankMsg& r) {

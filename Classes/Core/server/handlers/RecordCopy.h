@@ -354,6 +354,10 @@ void copyRecord(const rank::Rsp_PointsRankMsg& m, RankMsg& r);
 void copyRecord(const rank::Rsp_CoinRankMsg& m, RankMsg& r);
 void copyRecord(const rank::Rsp_PointsRankList& m, RankList& r);
 void copyRecord(const rank::Rsp_CoinRankList& m, RankList& r);
+// The same from a received message the caller hands over: the rows' texts
+// are moved out of it, not copied (a ranking is mostly its rows' texts).
+void copyRecord(rank::Rsp_PointsRankList& m, RankList& r);
+void copyRecord(rank::Rsp_CoinRankList& m, RankList& r);
 void copyRecord(const rank::Rsp_AchieveRankMsg& m, AchieveRankMsg& r);
 void copyRecord(const rank::Rsp_AchieveRankList& m, AchieveRankList& r);
 void copyRecord(const rank::Rsp_PlayCardCountMsg& m, PlayCardCountRankMsg& r);
