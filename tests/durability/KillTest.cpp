@@ -143,6 +143,9 @@ protected:
                 replays[f[1]] = std::atoi(f[2].c_str());
             } else if (f[0] == "pack") {
                 EXPECT_EQ(f.back(), "whole") << "a pack read as present is damaged: " << line;
+            } else if (f[0] == "parts") {
+                // At most the one the last kill left: each unzip removes older ones.
+                EXPECT_LE(std::atoi(f[1].c_str()), 1) << "unzip leftovers pile up: " << line;
             } else if (f[0] == "entry") {
                 ASSERT_EQ(f.size(), 3u) << line;
                 const long v = std::atol(f[2].c_str());

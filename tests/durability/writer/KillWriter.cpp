@@ -192,6 +192,13 @@ int read(const std::string& folder) {
         say("replay " + record.filename + " " + std::to_string(record.actions ? record.actions->size() : -1));
 
     const std::string packs = GameResDown::instance()->getResPath(kill_rounds::kGameId);
+    int parts = 0;
+    if (DIR* dir = ::opendir(packs.c_str())) {
+        while (struct dirent* entry = ::readdir(dir))
+            parts += std::strncmp(entry->d_name, ".unzip-", 7) == 0 ? 1 : 0;
+        ::closedir(dir);
+    }
+    say("parts " + std::to_string(parts));
     const std::string scratch = folder + "unzip/";
     for (const std::string& name : names(packs)) {
         const std::string path = packs + name;
