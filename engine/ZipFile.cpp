@@ -1,13 +1,18 @@
 #include "ZipFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "FileUtils.h"
@@ -129,6 +134,34 @@ int createTemporary(int folder, std::string* name) {
     return -1;
 }
 
+// The process whose extraction made the part, when the name is one of ours.
+bool partOwner(const char* name, long* pid) {
+    const char* const prefix = ".unzip-";
+    const size_t n = std::strlen(prefix);
+    if (std::strncmp(name, prefix, n) != 0) return false;
+    char* end = nullptr;
+    *pid = std::strtol(name + n, &end, 10);
+    return end != name + n && *end == '-' && *pid > 0;
+}
+
+// Removes the parts that extractions of ended processes left in the folder (a
+// process killed during a write never reaches its clean-up), so repeated
+// crashes cannot fill the folder. Parts of a live process may still be written.
+void removeStaleParts(int folder) {
+    DIR* dir = ::fdopendir(::dup(folder));
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (struct dirent* entry = ::readdir(dir)) {
+        long pid = 0;
+        if (!partOwner(entry->d_name, &pid) || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) stale.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        if (::unlinkat(folder, name.c_str(), 0) == 0) log("unzip: removed %s, left by an ended write", name.c_str());
+    }
+}
+
 enum class Written { Whole, Failed, PastStatedSize };
 
 Written writeEntry(zip_t* archive, const Entry& entry, int folder) {
@@ -204,6 +237,7 @@ bool ZipFile::extractAll(const std::string& zipPath, const std::string& folder,
         log("unzip: cannot open %s", folder.c_str());
         return false;
     }
+    std::set<std::vector<std::string>> cleaned;
     for (const Entry& entry : entries) {
         size_t folders = entry.isDirectory ? entry.parts.size() : entry.parts.size() - 1;
         Fd dir(openFolder(root.get(), entry.parts, folders));
@@ -213,6 +247,8 @@ bool ZipFile::extractAll(const std::string& zipPath, const std::string& folder,
             return false;
         }
         if (entry.isDirectory) continue;
+        if (cleaned.insert({entry.parts.begin(), entry.parts.begin() + folders}).second)
+            removeStaleParts(dir.get());
         Written written = writeEntry(archive.get(), entry, dir.get());
         if (written == Written::PastStatedSize) {
             log("unzip: \"%s\" of %s inflates past its stated %llu bytes; refused",

@@ -24,7 +24,9 @@ struct ZipLimits {
 // Sizes are bounded too: an archive whose entries state more than the limit in
 // all is refused before anything is written, and each entry is cut off, and
 // refused, as soon as it inflates past its stated size, so no more than the
-// stated sizes ever reach the disk.
+// stated sizes ever reach the disk. A temporary file that an extraction of a
+// process that has ended left behind (it was killed mid-entry) is removed
+// when an extraction next writes into its folder.
 //
 // Threads: any thread; calls for different folders may run at once.
 class ZipFile {

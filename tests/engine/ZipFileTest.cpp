@@ -1,6 +1,7 @@
 #include "ZipFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -64,6 +65,31 @@ TEST_F(ZipFileTest, ExtractingAgainReplacesTheFiles) {
     ASSERT_TRUE(engine::ZipFile::extractAll(archive({{"a.txt", "old"}}), out()));
     ASSERT_TRUE(engine::ZipFile::extractAll(archive({{"a.txt", "new"}}), out()));
     EXPECT_EQ(readFile(out() + "a.txt"), "new");
+}
+
+// A process killed in the middle of an entry leaves its temporary file; the
+// next extraction into that folder removes it, but never a part that a live
+// process (this one) may still be writing, nor files of other names.
+TEST_F(ZipFileTest, PartsLeftByEndedProcessesAreRemovedByTheNextExtraction) {
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    fs::create_directories(out() + "sub");
+    const std::string dead = ".unzip-" + std::to_string(ended) + "-3.part";
+    const std::string live = ".unzip-" + std::to_string(::getpid()) + "-999.part";
+    for (const std::string& name : {dead, live, std::string(".unzip-x.part"), std::string("keep.part")}) {
+        std::ofstream(out() + name) << "half";
+        std::ofstream(out() + "sub/" + name) << "half";
+    }
+    ASSERT_TRUE(engine::ZipFile::extractAll(archive({{"a.txt", "alpha"}, {"sub/b.txt", "beta"}}), out()));
+    for (const std::string& folder : {out(), out() + "sub/"}) {
+        EXPECT_FALSE(fs::exists(folder + dead)) << folder;
+        EXPECT_TRUE(fs::exists(folder + live)) << folder;
+        EXPECT_TRUE(fs::exists(folder + ".unzip-x.part")) << folder;
+        EXPECT_TRUE(fs::exists(folder + "keep.part")) << folder;
+    }
 }
 
 // Every one of these is refused as a whole, before anything is written: even

@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "JniHelper.h"
 #include "View.h"
+#include "WriteQueue.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void junqi_stepFrame(float dt) {
 
 void junqi_onPause() {
     if (shell()) shell()->applicationDidEnterBackground();
+    // A phone may end a program in the background without another call.
+    WriteQueue::instance()->waitIdle();
 }
 
 void junqi_onResume() {
@@ -48,6 +51,7 @@ void junqi_onResume() {
 
 void junqi_onDestroy() {
     shell().reset();
+    WriteQueue::instance()->waitIdle();
 }
 
 }  // extern "C"

@@ -10,8 +10,10 @@ class PlatformHost;
 //   junqi_onLoad(vm)             the library is loaded (hands the VM to the JNI bridge)
 //   junqi_onSurfaceCreated(w, h) the first drawing surface exists: the shell is made and launched
 //   junqi_stepFrame(dt)          one frame of the engine's loop
-//   junqi_onPause / junqi_onResume   background and foreground
-//   junqi_onDestroy()            the shell goes (the audio engine ends)
+//   junqi_onPause / junqi_onResume   background and foreground (a pause waits
+//                                for the file writes still queued)
+//   junqi_onDestroy()            the shell goes (the audio engine ends), after
+//                                which every queued file write has finished
 //
 // Threads: the thread that calls junqi_onSurfaceCreated is the main thread;
 // every other entry but junqi_onLoad must be called on it.

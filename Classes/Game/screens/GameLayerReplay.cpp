@@ -6,7 +6,7 @@
 
 void GameLayer::playCurrGameOfChess() {
     CGameLogic* logic = g_game.getLogic();
-    const std::string name = logic ? logic->m_lastReplayFile : std::string();
+    const std::string name = logic ? logic->lastReplayFile() : std::string();
     if (name.empty()) {
         notice("STR_PLAY_CURR_FILE_ERROR");
         return;

@@ -11,6 +11,7 @@
 #include "JsonRead.h"
 #include "Log.h"
 #include "StringUtil.h"
+#include "WriteQueue.h"
 
 namespace {
 
@@ -199,11 +200,14 @@ bool PlayBack::readRecord(const std::string& bytes, const std::string& path, Pla
 }
 
 void PlayBack::initData() {
+    // Replays are written on the write queue's thread and queued from this
+    // one: once it is idle, no write is under way until this pass is over.
+    WriteQueue::instance()->waitIdle();
     const std::vector<std::string> files = CFile::getInstance()->getFiles(folder());
     for (const std::string& path : files) {
         if (isTemporary(path)) {
-            // Left by a write that never reached its rename: writes run on
-            // this thread, so none is under way now and the file is stale.
+            // Left by a write that never reached its rename (the process
+            // died in it): none is under way now, so the file is stale.
             engine::log("replay %s removed: an unfinished write", path.c_str());
             std::remove(path.c_str());
             continue;
@@ -222,6 +226,8 @@ void PlayBack::initData() {
 }
 
 void PlayBack::clearData(std::string name) {
+    // A replay still being written would come back after its deletion.
+    WriteQueue::instance()->waitIdle();
     const std::vector<std::string> files = CFile::getInstance()->getFiles(folder());
     if (name.empty()) {
         m_records.clear();

@@ -44,7 +44,8 @@ public:
     PlayBack& operator=(const PlayBack&) = delete;
 
     // Loads every file of the replay folder not loaded yet, in listing order,
-    // and removes the temporary files of unfinished writes.
+    // and removes the temporary files of unfinished writes. Both this and
+    // clearData() first wait for the replay writes still queued.
     void initData();
     // Forgets the record with that path and deletes its file; with an empty
     // name forgets every record and deletes every file of the folder.

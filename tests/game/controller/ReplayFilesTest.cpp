@@ -1,5 +1,6 @@
 // Replay files: the document as written byte for byte and read back, the
-// names from unsafe end times, and failed writes.
+// names from unsafe end times, and failed writes. The files are written on
+// the write queue's thread, so every look at the folder waits for it.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "ControllerFixture.h"
 #include "JsonRead.h"
 #include "ReplayWriter.h"
+#include "WriteQueue.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ class ReplayFilesTest : public ControllerFixture {
 protected:
     std::string folder() const { return CFile::getInstance()->getResPath(1001); }
     std::string read(const std::string& name) const {
+        WriteQueue::instance()->waitIdle();
         std::ifstream in(folder() + name, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -48,10 +51,12 @@ protected:
         return doc;
     }
     bool exists(const std::string& name) const {
+        WriteQueue::instance()->waitIdle();
         struct stat st {};
         return ::stat((folder() + name).c_str(), &st) == 0;
     }
     std::vector<std::string> files() const {
+        WriteQueue::instance()->waitIdle();
         std::vector<std::string> names;
         for (const std::string& path : CFile::getInstance()->getFiles(folder()))
             names.push_back(path.substr(path.rfind('/') + 1));
@@ -62,7 +67,7 @@ protected:
 
 TEST_F(ReplayFilesTest, TheDocumentAsWrittenAndReadBack) {
     deliver(4001, replay("2014-12-05 20:31:07", 1, {0, 1}));
-    EXPECT_EQ(logic->m_lastReplayFile, "201412052031070_42.json");
+    EXPECT_EQ(logic->lastReplayFile(), "201412052031070_42.json");
     const std::string text = read("201412052031070_42.json");
     EXPECT_EQ(text,
               "{\"actions\":["
@@ -99,7 +104,7 @@ TEST_F(ReplayFilesTest, EachGameEndClosesAFile) {
     EXPECT_EQ(files(), (std::vector<std::string>{"201501020304050_42.json", "201501020304051_42.json"}));
     EXPECT_EQ(parsed("201501020304050_42.json")["actions"].size(), 3u);
     EXPECT_EQ(parsed("201501020304051_42.json")["actions"].size(), 2u);
-    EXPECT_EQ(logic->m_lastReplayFile, "201501020304051_42.json");
+    EXPECT_EQ(logic->lastReplayFile(), "201501020304051_42.json");
 
     deliver(4001, replay("x", 0, {0, 0}));
     EXPECT_EQ(parsed("x0_42.json")["actions"].size(), 2u)
@@ -114,7 +119,7 @@ TEST_F(ReplayFilesTest, AnAnswerWithoutActionsWritesNothing) {
     logic->m_lastReplayFile = "kept.json";
     deliver(4001, replay("2015", 0, {}));
     EXPECT_TRUE(files().empty());
-    EXPECT_EQ(logic->m_lastReplayFile, "kept.json");
+    EXPECT_EQ(logic->lastReplayFile(), "kept.json");
 }
 
 TEST_F(ReplayFilesTest, NamesKeepOnlyLettersDigitsAndUnderscores) {
@@ -132,7 +137,7 @@ TEST_F(ReplayFilesTest, NamesKeepOnlyLettersDigitsAndUnderscores) {
     for (const Case& c : cases) {
         EXPECT_EQ(ReplayWriter::fileName(c.endTime, 0, kMe), c.name) << c.endTime;
         deliver(4001, replay(c.endTime, 0, {1}));
-        EXPECT_EQ(logic->m_lastReplayFile, c.name);
+        EXPECT_EQ(logic->lastReplayFile(), c.name);
         EXPECT_TRUE(exists(c.name)) << c.name;
     }
     EXPECT_EQ(ReplayWriter::fileName("t", 3, -5), "t3_5.json") << "the fixed removals still apply";
@@ -143,14 +148,14 @@ TEST_F(ReplayFilesTest, AFailedWriteLeavesNoFileAndNoName) {
     std::ofstream(m_writable.path() + "F1001") << "not a folder";
     logic->m_lastReplayFile = "before.json";
     deliver(4001, replay("2016", 0, {1}));
-    EXPECT_EQ(logic->m_lastReplayFile, "before.json");
+    EXPECT_EQ(logic->lastReplayFile(), "before.json");
     ::remove((m_writable.path() + "F1001").c_str());
 
     // A folder under the file's name: the rename fails and the temporary file goes.
     ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
     ASSERT_EQ(::mkdir((folder() + "20160_42.json").c_str(), 0700), 0);
     deliver(4001, replay("2016", 0, {1, 1}));
-    EXPECT_EQ(logic->m_lastReplayFile, "20161_42.json") << "only the file that was written";
+    EXPECT_EQ(logic->lastReplayFile(), "20161_42.json") << "only the file that was written";
     EXPECT_EQ(files(), std::vector<std::string>{"20161_42.json"}) << "no temporary file left";
 }
 

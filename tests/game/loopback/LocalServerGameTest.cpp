@@ -113,7 +113,7 @@ TEST_F(LocalServerGameTest, TwoControllersPlayAWholeGame) {
         c->act([](CGameLogic& logic) { logic.sendReqPeaceOrLoss(1); });
     }
     ASSERT_TRUE(stepBoth(*a, *b, [&] {
-        return over() && !a->logic.m_lastReplayFile.empty() && !b->logic.m_lastReplayFile.empty();
+        return over() && !a->logic.lastReplayFile().empty() && !b->logic.lastReplayFile().empty();
     }));
     std::printf("game of %d moves: %s / %s\n", moves, resultOf(*a).c_str(), resultOf(*b).c_str());
 

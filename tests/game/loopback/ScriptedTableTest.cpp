@@ -145,7 +145,7 @@ TEST_F(ScriptedTableTest, AGameFromEnteringToTheReplay) {
     a->set_endx(4);
     a->set_endy(6);
     push(4001, replay);
-    ASSERT_TRUE(stepUntil([&] { return !logic->m_lastReplayFile.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !logic->lastReplayFile().empty(); }));
     EXPECT_EQ(logic->m_lastReplayFile, "202612291700000_42.json");
     std::ifstream in(CFile::getInstance()->getResPath(g_pGameConfig->getGameID()) +
                      logic->m_lastReplayFile);

@@ -68,6 +68,60 @@ TEST_F(ThreadedCallbacksTest, EventsFromSeveralHostThreadsArriveInOrderOnePerFra
     EXPECT_EQ(events.events.size(), total);
 }
 
+// Logins, payments and events from many host threads at once while the main
+// thread runs frames and reads the records they change: each callback
+// arrives exactly once.
+TEST_F(ThreadedCallbacksTest, MixedCallbacksFromManyHostThreadsEachArriveOnce) {
+    constexpr int kThreads = 12;
+    constexpr int kEach = 60;
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            while (!go) std::this_thread::yield();
+            for (int n = 0; n < kEach; ++n) {
+                const std::string id = std::to_string(1000 * (t + 1) + n);
+                std::string text;
+                switch (n % 3) {
+                case 0:
+                    text = "{\"userId\":\"" + id + "\"}";
+                    HostCallbacks::loginBack(1, &text);
+                    break;
+                case 1:
+                    text = "{\"goodsid\":\"" + id + "\",\"goodscount\":1}";
+                    HostCallbacks::payBack(1, &text);
+                    break;
+                default:
+                    text = id;
+                    HostCallbacks::event(103, &text);
+                    break;
+                }
+            }
+        });
+    }
+    go = true;
+    const size_t total = kThreads * kEach;
+    EXPECT_TRUE(testing_support::waitFor(
+        [&] {
+            frame();
+            plat->getPlatUserInfo();
+            return events.events.size() >= total;
+        },
+        60000));
+    for (std::thread& t : threads) t.join();
+    frame();
+    ASSERT_EQ(events.events.size(), total);
+    std::map<int, int> seen;
+    for (const PlatEvents::Event& e : events.events) {
+        if (e.id == 301) ++seen[e.user.userId];
+        else if (e.id == 304) ++seen[e.pay.goodsid];
+        else if (e.id == 2103) ++seen[std::stoi(e.text)];
+        else ADD_FAILURE() << "unexpected event " << e.id;
+    }
+    for (int t = 0; t < kThreads; ++t)
+        for (int n = 0; n < kEach; ++n) EXPECT_EQ(seen[1000 * (t + 1) + n], 1) << t << ":" << n;
+}
+
 // The records host callbacks change are read on the main thread meanwhile.
 TEST_F(ThreadedCallbacksTest, HostUpdatesAndMainThreadReadsDoNotRace) {
     ItemInfo goods;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -272,6 +273,75 @@ TEST_F(JniBridgeTest, EventsFromSeveralJavaThreadsAtOnceArriveOnePerFrameInOrder
         int n = std::stoi(e.text.substr(e.text.find(':') + 1));
         EXPECT_EQ(n, next[t]++) << e.text;
     }
+}
+
+// Logins, payments and events from many Java threads at once (threads of
+// ours attached to the VM, calling the host class, which calls back into the
+// library), while the main thread runs frames: each arrives exactly once.
+TEST_F(JniBridgeTest, MixedCallbacksFromManyJavaThreadsEachArriveOnce) {
+    constexpr int kThreads = 8;
+    constexpr int kEach = 30;
+    testing_support::LogCapture quiet;
+    JavaVM* vm = JniHelper::getJavaVM();
+    ASSERT_NE(vm, nullptr);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            JNIEnv* env = nullptr;
+            if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+                ++failures;
+                return;
+            }
+            jclass host = env->FindClass(kHostClassPath);
+            jmethodID login = host ? env->GetStaticMethodID(host, "deliverLogin", "(ILjava/lang/String;)V") : nullptr;
+            jmethodID pay = host ? env->GetStaticMethodID(host, "deliverPay", "(ILjava/lang/String;)V") : nullptr;
+            jmethodID event = host ? env->GetStaticMethodID(host, "deliverEvent",
+                                                            "(ILjava/lang/String;)Ljava/lang/String;")
+                                   : nullptr;
+            if (!login || !pay || !event) {
+                ++failures;
+                JniHelper::checkException(env, "the host class's deliver methods");
+                vm->DetachCurrentThread();
+                return;
+            }
+            for (int n = 0; n < kEach; ++n) {
+                const int id = 1000 * (t + 1) + n;
+                std::string text;
+                switch (n % 3) {
+                case 0: text = "{\"userId\":\"" + std::to_string(id) + "\"}"; break;
+                case 1: text = "{\"goodsid\":\"" + std::to_string(id) + "\",\"goodscount\":1}"; break;
+                default: text = std::to_string(id); break;
+                }
+                jstring jtext = env->NewStringUTF(text.c_str());
+                if (n % 3 == 0)
+                    env->CallStaticVoidMethod(host, login, 1, jtext);
+                else if (n % 3 == 1)
+                    env->CallStaticVoidMethod(host, pay, 1, jtext);
+                else
+                    env->DeleteLocalRef(env->CallStaticObjectMethod(host, event, 103, jtext));
+                if (JniHelper::checkException(env, "a host callback")) ++failures;
+                env->DeleteLocalRef(jtext);
+            }
+            env->DeleteLocalRef(host);
+            vm->DetachCurrentThread();
+        });
+    }
+    const size_t total = kThreads * kEach;
+    EXPECT_TRUE(waitEvents(total));
+    for (std::thread& t : threads) t.join();
+    frame();
+    EXPECT_EQ(failures, 0);
+    ASSERT_EQ(events.events.size(), total);
+    std::map<int, int> seen;
+    for (const PlatEvents::Event& e : events.events) {
+        if (e.id == 301) ++seen[e.user.userId];
+        else if (e.id == 304) ++seen[e.pay.goodsid];
+        else if (e.id == 2103) ++seen[std::stoi(e.text)];
+        else ADD_FAILURE() << "unexpected event " << e.id;
+    }
+    for (int t = 0; t < kThreads; ++t)
+        for (int n = 0; n < kEach; ++n) EXPECT_EQ(seen[1000 * (t + 1) + n], 1) << t << ":" << n;
 }
 
 TEST_F(JniBridgeTest, ACallbackAfterTheBridgeIsGoneIsDropped) {

@@ -6,7 +6,9 @@
 // Plain files under the writable path: the replay folder of a game ("F" + the
 // game id) and the files in it.
 //
-// Threads: main thread only.
+// Threads: main thread, except saveFile(), which the write queue's thread
+// calls for replay files (it touches nothing but the writable path and the
+// folder of the game).
 class CFile {
 public:
     static CFile* getInstance();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GameInfoSave.h"
+#include "ReplayWrites.h"
 #include "IGameLayer.h"
 #include "GameSDK.h"
 #include "GlobalValue.h"
@@ -61,7 +62,7 @@ int faceId(const std::string& text, const std::string& faceKey) {
 
 }  // namespace
 
-CGameLogic::CGameLogic() {
+CGameLogic::CGameLogic() : m_replayWrites(std::make_shared<ReplayWrites>()) {
     engine::log("%s enter", "CGameLogic");
     clearBoard();
     SetLoop(false);

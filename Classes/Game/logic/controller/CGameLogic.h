@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 class IGameLayer;
 class ITable;
+class ReplayWrites;
 
 namespace JunQi {
 class Ans_PlayChess;
@@ -127,8 +129,13 @@ public:
     static constexpr size_t kMaxChatLines = 100;
     int m_nTurnSeat = -1;
     bool m_bChangingTable = false;
-    // The bare name of the last replay file written.
+    // The bare name of the last replay file written, as far as the controller
+    // has taken it from the background writes; read it through
+    // lastReplayFile().
     std::string m_lastReplayFile;
+    // Waits for the replay writes of this game still under way (a player asked
+    // for the file) and answers the bare name of the last file written.
+    const std::string& lastReplayFile();
 
 private:
     using Handler = void (CGameLogic::*)(const std::string& bytes);
@@ -192,4 +199,6 @@ private:
     CChessLogic m_chessLogic;
     std::vector<PlayerInfo> m_players;  // guarded by m_playerLock
     tagChessItem m_board[kBoardWidth][kBoardHeight];
+    // The replay writes of the current game; a new game gets a new record.
+    std::shared_ptr<ReplayWrites> m_replayWrites;
 };

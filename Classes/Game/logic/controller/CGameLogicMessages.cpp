@@ -16,7 +16,7 @@
 #include "JunQi.pb.h"
 #include "Log.h"
 #include "ProtoUtil.h"
-#include "ReplayWriter.h"
+#include "ReplayWrites.h"
 
 namespace {
 
@@ -275,6 +275,8 @@ void CGameLogic::onGameEndPlacement(const std::string& bytes) {
 
 void CGameLogic::onPlayingStart(const std::string& bytes) {
     m_lastReplayFile.clear();
+    // Writes of the game before still under way report into its own record.
+    m_replayWrites = std::make_shared<ReplayWrites>();
     auto m = parsePartial<JunQi::Ans_GameBegin>(bytes);
     if (m_pGameLayer) {
         m_pGameLayer->setGameState(2, false);
@@ -426,9 +428,16 @@ void CGameLogic::parsePlayBackData(const std::string& bytes) {
     GameSDK* sdk = g_lobby.getGameSDK();
     const int userId = sdk ? sdk->getGameManager()->getUserId() : m_nMyUserId;
     const int gameId = g_pGameConfig ? g_pGameConfig->getGameID() : 0;
-    std::string last = ReplayWriter::write(m, userId, gameId);
+    // An answer without actions writes nothing and keeps the last name.
+    if (m.actions_size() == 0) return;
+    m_replayWrites->start(std::make_shared<const JunQi::Ans_Replay>(std::move(m)), userId, gameId);
+}
+
+const std::string& CGameLogic::lastReplayFile() {
     // Only a file that was written is one the screen can play.
-    if (!last.empty()) m_lastReplayFile = last;
+    std::string last = m_replayWrites->takeLast();
+    if (!last.empty()) m_lastReplayFile = std::move(last);
+    return m_lastReplayFile;
 }
 
 void CGameLogic::createFileName(std::string& name) {

@@ -21,7 +21,8 @@ class Ans_Replay;
 // kept, so no server text can name a path; a file is written through a
 // temporary file and renamed, so a crash never leaves half a replay.
 //
-// Threads: main thread only (the controller's).
+// Threads: any one thread at a time; the controller runs write() on the write
+// queue's thread (ReplayWrites).
 class ReplayWriter {
 public:
     // One answer writes at most this many files; the rest is dropped.
