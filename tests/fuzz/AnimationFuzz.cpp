@@ -26,11 +26,8 @@ namespace {
 std::string g_folder;
 
 std::string writeFile(const char* name, const std::string& text) {
-    std::string path = g_folder + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0)
-        std::abort();
-    return path;
+    fuzzing::writeFile(g_folder + name, text);
+    return g_folder + name;
 }
 
 void playArmatures(const std::string& text, float dt) {

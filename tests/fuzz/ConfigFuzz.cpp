@@ -18,10 +18,6 @@ namespace {
 
 std::string g_folder;
 
-void writeFile(const std::string& name, const std::string& text) {
-    if (!engine::FileUtils::getInstance().writeFileAtomically(g_folder + name, text)) std::abort();
-}
-
 void readServerDocument(const std::string& text) {
     if (g_pGameConfig->parseGameConfig(text.data(), text.size()) != 1) return;
     GameConfig& c = *g_pGameConfig;
@@ -47,7 +43,7 @@ void readServerDocument(const std::string& text) {
 }
 
 void readLocalFile(const std::string& text) {
-    writeFile("game_config.xml", text);
+    fuzzing::writeFile(g_folder + "game_config.xml", text);
     g_pGameConfig->parseConfig();
     for (int point : {-1, 0, 150, 1 << 30}) g_pGameConfig->getLevel(point);
     g_pGameConfig->getGameID();
@@ -55,7 +51,7 @@ void readLocalFile(const std::string& text) {
 }
 
 void readTextTable(const std::string& text) {
-    writeFile("tips.xml", text);
+    fuzzing::writeFile(g_folder + "tips.xml", text);
     LangUtil table;
     table.getStr("STR_ERROR_CODE:", "%d", 7);
     table.getStr("STR_PLACE_RECORD", "%s%d%f%S%x", "a", 2, 3.5, 4);

@@ -58,6 +58,12 @@ std::string scratchFolder(const char* name) {
     return folder + "/";
 }
 
+void writeFile(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (!f || std::fclose(f) != 0 || !ok) std::abort();
+}
+
 void emptyFolder(const std::string& folder) {
     removeTree(folder);
     if (mkdir(folder.c_str(), 0700) != 0) std::abort();

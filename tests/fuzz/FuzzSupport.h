@@ -19,6 +19,9 @@ void require(bool ok, const char* what);
 // A fresh folder (ending with "/") under $TMPDIR, /dev/shm when it is there,
 // removed with everything in it when the process ends normally.
 std::string scratchFolder(const char* name);
+// Writes the bytes to the file, plainly (no sync: the fuzzers write a file
+// for every input).
+void writeFile(const std::string& path, const std::string& bytes);
 // Removes everything inside the folder, keeping the folder.
 void emptyFolder(const std::string& folder);
 

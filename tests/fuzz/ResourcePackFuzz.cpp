@@ -69,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = down->getResPath(kGame);
     require(engine::FileUtils::getInstance().createDirectory(folder), "cannot make the folder");
     const std::string pack = folder + down->getFileName(kGame, 1, "sound", "default");
-    FILE* f = std::fopen(pack.c_str(), "wb");
-    require(f && std::fwrite(data, 1, size, f) == size && std::fclose(f) == 0, "cannot write");
+    fuzzing::writeFile(pack, std::string(reinterpret_cast<const char*>(data), size));
 
     outcome.last = 0;
     down->downResFile("http://127.0.0.1:9/", kGame, 1, "sound", "default");

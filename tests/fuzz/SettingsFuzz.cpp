@@ -43,9 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string value = in.rest();
 
     fuzzing::emptyFolder(g_file);
-    FILE* f = std::fopen((g_file + "UserDefault.json").c_str(), "wb");
-    require(f && std::fwrite(file.data(), 1, file.size(), f) == file.size() && std::fclose(f) == 0,
-            "cannot write the file");
+    fuzzing::writeFile(g_file + "UserDefault.json", file);
     reopen();
 
     engine::UserDefault& store = engine::UserDefault::getInstance();
