@@ -74,9 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t which = in.byte();
     const std::string text = in.rest();
     switch (which % 3) {
-        case 0: readServerDocument(text); break;
-        case 1: readLocalFile(text); break;
-        default: readTextTable(text); break;
+        case 0:
+            readServerDocument(text);
+            break;
+        case 1:
+            readLocalFile(text);
+            break;
+        default:
+            readTextTable(text);
+            break;
     }
     return 0;
 }

@@ -29,8 +29,12 @@ namespace {
 
 using fuzzing::require;
 
-void requireSeat(int view) { require(view == 0 || view == 1, "view seat"); }
-void requireCell(ChessPoint p) { require(ChessCoord::isOnBoard(p.x, p.y), "cell"); }
+void requireSeat(int view) {
+    require(view == 0 || view == 1, "view seat");
+}
+void requireCell(ChessPoint p) {
+    require(ChessCoord::isOnBoard(p.x, p.y), "cell");
+}
 void requireItem(const tagChessItem& c) {
     require(c.color <= 2 && c.code <= 12 && c.state <= 2, "cell value");
 }

@@ -24,8 +24,8 @@ public:
 };
 
 // Every code the bridge reads from the host, and one it does not know.
-const int kEventCodes[] = {1,   2,   102, 103, 104,  105,  106,  107,  108, 109,
-                           110, 115, 116, 120, 121, 1001, 1002, 1003, 1004, 1005, 7};
+const int kEventCodes[] = {1,   2,   102, 103, 104,  105,  106,  107,  108,  109, 110,
+                           115, 116, 120, 121, 1001, 1002, 1003, 1004, 1005, 7};
 
 }  // namespace
 
@@ -50,9 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string* given = (pick & 0x80) ? nullptr : &text;
         const int low = pick & 0x7f;
         switch (low % 3) {
-            case 0: HostCallbacks::loginBack(low / 3 % 3, given); break;
-            case 1: HostCallbacks::payBack(low / 3 % 3, given); break;
-            default: HostCallbacks::event(kEventCodes[low / 3 % (sizeof kEventCodes / sizeof(int))], given); break;
+            case 0:
+                HostCallbacks::loginBack(low / 3 % 3, given);
+                break;
+            case 1:
+                HostCallbacks::payBack(low / 3 % 3, given);
+                break;
+            default:
+                HostCallbacks::event(kEventCodes[low / 3 % (sizeof kEventCodes / sizeof(int))],
+                                     given);
+                break;
         }
         engine::drainMainThreadQueue();
         plat->onGamePlatUpdate();

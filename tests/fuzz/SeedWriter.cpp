@@ -1,16 +1,18 @@
 // Writes the seeds that are protocol bytes into a corpus folder given as the
 // argument: for fuzz_answers one record per answer sample (and a table's
 // players with a change after them), for fuzz_gzip a few samples in each way
-// a body is read, for fuzz_game a whole game and a reconnect, for fuzz_placement the
-// system placement in a slot in use and a deleted one. Run by hand when a schema or the catalogue changes.
+// a body is read, for fuzz_game a whole game and a reconnect, for
+// fuzz_placement the system placement in a slot in use and a deleted one. Run
+// by hand when a schema, the catalogue or a target's input layout changes:
+//   build-fuzz/tests/fuzz/fuzz_seed_writer tests/fuzz/corpus
 #include <google/protobuf/message_lite.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
 #include <cstdio>
-#include <utility>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "AnswerSamples.h"
@@ -61,7 +63,6 @@ std::string sampleBody(int cmdId) {
         if (s.cmdId == cmdId) return s.body;
     std::abort();
 }
-
 
 // A game record of fuzz_game: the index of the game command and its body.
 std::string gameRecord(int index, const google::protobuf::MessageLite& m) {
@@ -161,20 +162,22 @@ void writeGameSeeds() {
     back.set_userid(0);
     back.set_seatid(1);
     back.set_camp(1);
-    for (int i = 0; i < 25; ++i) piece(back.add_chess(), 1 + i % 12, i % 2, i % 5, i / 5 + (i % 2) * 6);
+    for (int i = 0; i < 25; ++i)
+        piece(back.add_chess(), 1 + i % 12, i % 2, i % 5, i / 5 + (i % 2) * 6);
     back.set_curplayer(1);
     back.set_steps(20);
     back.set_gametime(300);
     back.set_qiuhenums(1);
     back.set_timeoutnums(2);
     back.set_curcountstime(15);
-    write("fuzz_game", "reconnect", std::string(1, '\2') + gameRecord(1, enter) + gameRecord(2, back) +
-                                        gameRecord(5, move));
+    write("fuzz_game", "reconnect",
+          std::string(1, '\2') + gameRecord(1, enter) + gameRecord(2, back) + gameRecord(5, move));
 }
 
 void writePlacementSeeds() {
     std::string pieces, swapped;
-    for (int i = 0; i < 30; ++i) pieces += std::to_string(ChessLayout::defaultCode(i / 6, i % 6)) + " | ";
+    for (int i = 0; i < 30; ++i)
+        pieces += std::to_string(ChessLayout::defaultCode(i / 6, i % 6)) + " | ";
     // Columns a and b of row 5 exchanged: another whole set.
     int codes[30];
     for (int i = 0; i < 30; ++i) codes[i] = ChessLayout::defaultCode(i / 6, i % 6);
@@ -208,10 +211,9 @@ int main(int argc, char** argv) {
     };
     for (const AnswerSample& s : answerSamples())
         write("fuzz_answers", std::to_string(s.cmdId), record(s.cmdId, false, s.body));
-    write("fuzz_answers", "table", record(200, false, sampleBody(200)) +
-                                       record(210, true, sampleBody(210)) +
-                                       record(211, false, sampleBody(211)) +
-                                       record(212, false, sampleBody(212)));
+    write("fuzz_answers", "table",
+          record(200, false, sampleBody(200)) + record(210, true, sampleBody(210)) +
+              record(211, false, sampleBody(211)) + record(212, false, sampleBody(212)));
 
     for (int cmdId : {100, 102, 200, 210, 211, 302, 300, 600}) {
         const std::string body = sampleBody(cmdId);
@@ -219,7 +221,8 @@ int main(int argc, char** argv) {
         const std::string name = std::to_string(cmdId);
         write("fuzz_gzip", name + "-gzip", type + '\0' + chunk("") + gzip(body));
         write("fuzz_gzip", name + "-plain", type + '\1' + chunk("") + body);
-        write("fuzz_gzip", name + "-partial", type + '\2' + chunk("") + body.substr(0, body.size() - 1));
+        write("fuzz_gzip", name + "-partial",
+              type + '\2' + chunk("") + body.substr(0, body.size() - 1));
         write("fuzz_gzip", name + "-merge", type + '\3' + chunk(body) + body);
     }
     writeGameSeeds();

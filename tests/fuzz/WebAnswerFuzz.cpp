@@ -108,17 +108,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                   status == 200 ? "" : "failed");
     request->release();
     switch (which % 9) {
-        case 0: recommend->onRecommondBack(nullptr, &response); break;
-        case 1: config->onServerBack(nullptr, &response); break;
-        case 2: modify->onModifyBack(nullptr, &response); break;
-        case 3: activities->onConfigBack(nullptr, &response); break;
+        case 0:
+            recommend->onRecommondBack(nullptr, &response);
+            break;
+        case 1:
+            config->onServerBack(nullptr, &response);
+            break;
+        case 2:
+            modify->onModifyBack(nullptr, &response);
+            break;
+        case 3:
+            activities->onConfigBack(nullptr, &response);
+            break;
         case 4:
             switches->onCallBack(nullptr, &response);
             switches->getSwitchByKey("highPay");
             break;
-        case 5: webItems->onCallBack(nullptr, &response); break;
-        case 6: cheapItems->onCallBack(nullptr, &response); break;
-        case 7: verify->parseLoginMsg(body); break;
+        case 5:
+            webItems->onCallBack(nullptr, &response);
+            break;
+        case 6:
+            cheapItems->onCallBack(nullptr, &response);
+            break;
+        case 7:
+            verify->parseLoginMsg(body);
+            break;
         default:
             pictures->onHttpRequestRptImg(nullptr, &response);
             fuzzing::emptyFolder(g_folder);
