@@ -55,21 +55,50 @@ if [ -d tests/fuzz ]; then
   configure build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DJUNQI_FUZZ=ON -DJUNQI_BENCH=OFF -DJUNQI_SANITIZE=address,undefined
   cmake --build build-fuzz -j "$jobs"
-  for target in build-fuzz/tests/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
-    corpus="tests/fuzz/corpus/$(basename "$target")"
-    mkdir -p "build-fuzz/corpus/$(basename "$target")"
-    log="build-fuzz/$(basename "$target").log"
-    if ! "$target" -max_total_time=60 -print_final_stats=0 \
-      "build-fuzz/corpus/$(basename "$target")" $( [ -d "$corpus" ] && echo "$corpus" ) \
-      >"$log" 2>&1; then
+  # Several targets at once, each for a bounded time from its seeds and what
+  # earlier runs found; a single input that runs past the time-out is a
+  # finding too.
+  fuzz_seconds=90
+  fuzz_parallel=4
+  fuzz_one() { # target; writes its log, answers its status
+    local name corpus
+    name=$(basename "$1")
+    corpus="tests/fuzz/corpus/$name"
+    mkdir -p "build-fuzz/corpus/$name"
+    "$1" -max_total_time="$fuzz_seconds" -timeout=60 -print_final_stats=0 \
+      -artifact_prefix="build-fuzz/$name-" \
+      "build-fuzz/corpus/$name" $( [ -d "$corpus" ] && echo "$corpus" ) \
+      >"build-fuzz/$name.log" 2>&1
+  }
+  fuzz_report() { # target, status
+    local name log
+    name=$(basename "$1")
+    log="build-fuzz/$name.log"
+    if [ "$2" -ne 0 ]; then
       tail -n 40 "$log"
-      echo "finding in $(basename "$target"): full output in $log"
-      exit 1
+      echo "finding in $name: full output in $log"
+      return 1
     fi
-    echo "fuzzed $(basename "$target") for 60 s without a finding" \
+    echo "fuzzed $name for $fuzz_seconds s without a finding" \
       "($(grep -o 'cov: [0-9]*' "$log" | tail -n 1 || true) edges; output in $log)"
+  }
+  declare -A fuzz_pids=()
+  fuzz_failed=0
+  fuzz_reap() { # waits for one target to end and reports it
+    local pid status=0 target
+    wait -n -p pid "${!fuzz_pids[@]}" || status=$?
+    target=${fuzz_pids[$pid]}
+    unset "fuzz_pids[$pid]"
+    fuzz_report "$target" "$status" || fuzz_failed=1
+  }
+  for target in build-fuzz/tests/fuzz/fuzz_*; do
+    [ -x "$target" ] && [ "$(basename "$target")" != fuzz_seed_writer ] || continue
+    while [ "${#fuzz_pids[@]}" -ge "$fuzz_parallel" ]; do fuzz_reap; done
+    fuzz_one "$target" &
+    fuzz_pids[$!]=$target
   done
+  while [ "${#fuzz_pids[@]}" -gt 0 ]; do fuzz_reap; done
+  [ "$fuzz_failed" -eq 0 ] || exit 1
 fi
 
 step "all tests passed"

@@ -2,6 +2,7 @@
 // loop with every answer prototype registered: no crash, no stall, no read
 // outside the held bytes, and a bad length always ends the loop.
 #include <google/protobuf/message_lite.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +12,8 @@
 
 #include "CommandTable.h"
 #include "FrameReceiver.h"
+#include "FuzzSupport.h"
 #include "ISvrNetEvent.h"
-#include "Log.h"
 #include "MyMutex.h"
 
 namespace {
@@ -36,11 +37,11 @@ public:
 }  // namespace
 
 // The frame loop writes a line to standard output for every error frame, and
-// the engine's log takes one for every body without its required fields; at
+// the runtime logs one for every body without its required fields; at
 // fuzzing speed either would flood the run's log.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!std::freopen("/dev/null", "w", stdout)) return 1;
-    engine::setLogSink([](std::string_view) {});
+    fuzzing::quiet();
+    google::protobuf::SetLogHandler(nullptr);
     return 0;
 }
 
