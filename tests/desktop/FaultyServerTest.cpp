@@ -33,6 +33,8 @@ using testing_support::TempDir;
 
 // A game, stalls and reconnections included, ends well within this.
 constexpr int kSecondsPerGame = 400;
+// The longest wait a host's script takes.
+constexpr int kMostWaitSeconds = 3600;
 const char* const kLost = "The connection to the server was lost";
 
 int fromEnvironment(const char* name, int fallback) {
@@ -80,7 +82,10 @@ std::vector<Segment> segmentsOf(const std::vector<std::string>& lines) {
     bool open = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.rfind("screen: ", 0) == 0 || line.rfind("board: placement", 0) == 0) {
+        // A new screen or a new game: its placement may not be printed
+        // while the waiting panel still covers the board.
+        if (line.rfind("screen: ", 0) == 0 || line.rfind("board: placement", 0) == 0 ||
+            line == "game: waiting" || line == "game: placement") {
             open = false;
             continue;
         }
@@ -99,6 +104,7 @@ std::vector<Segment> segmentsOf(const std::vector<std::string>& lines) {
             ++rows;
         }
         if (rows != 12) continue;
+        if (open && step < segments.back().steps.rbegin()->first) open = false;
         if (!open) {
             segments.emplace_back();
             segments.back().firstStep = step;
@@ -161,6 +167,7 @@ int gamesEnded(const ChildProcess& p) {
     int n = 0;
     bool playing = false;
     for (const std::string& line : p.lines()) {
+        if (line.rfind("screen: ", 0) == 0) playing = false;
         if (line.rfind("game: ", 0) != 0) continue;
         n += playing && line == "game: waiting";
         playing = line == "game: playing";
@@ -215,8 +222,9 @@ TEST(FaultyServer, TwoAutomaticPlayersPlayGamesThroughDropsStallsSplitsDelaysErr
         return std::vector<std::string>{"--auto", std::to_string(seed * 2 + which), "--auto-pause",
                                         "60", "--auto-games", std::to_string(games)};
     };
-    auto player = startHost(dir, "player", kPlayerConfig, script, "assets", seconds, options(0));
-    auto rival = startHost(dir, "rival", kRivalConfig, script, "assets", seconds, options(1));
+    const int waitSeconds = std::min(seconds, kMostWaitSeconds);
+    auto player = startHost(dir, "player", kPlayerConfig, script, "assets", waitSeconds, options(0));
+    auto rival = startHost(dir, "rival", kRivalConfig, script, "assets", waitSeconds, options(1));
     std::vector<ChildProcess*> hosts = {player.get(), rival.get()};
 
     // The first to play its games ends; the other may then wait at the
