@@ -173,6 +173,31 @@ TEST_F(StartupRoadTest, AConnectionLostRightAfterTheGameScreenCameStillReturnsTo
     EXPECT_EQ(currentLayer(), 0);
 }
 
+// A lost connection told before the answer to the quick start that was
+// read just before it (the network thread queues the loss while the answer
+// waits for its frame): the table is not opened on a connection that is
+// gone, and the player stays in the lobby.
+TEST_F(StartupRoadTest, ATableAnswerAfterTheConnectionWasLostOpensNoGameScreen) {
+    m_server.answer(200, [](const TestFrame& f) {
+        tutorial::Req_EnterTable req;
+        req.ParseFromString(f.body);
+        return std::vector<std::string>{
+            TestFrame::answer(200, enterTableBody(kGameId, req.secenid(), 4, 9))};
+    });
+    launchToLobby();
+    std::vector<TableConfig> rooms(1);
+    rooms[0].scenetype = 1;
+    rooms[0].goldlower = 0;
+    g_lobby.setTableConfig(rooms);
+    runningScreen()->OnQuickStart(nullptr);
+    runningScreen()->onGameEvent(0, 108, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return seen.find(106) != nullptr; }));
+    stepSeconds(1.5f);  // the debounce and any switch still due
+    EXPECT_NE(dynamic_cast<StartLobbyLayer*>(runningScreen()), nullptr);
+    EXPECT_EQ(currentLayer(), 0);
+    EXPECT_FALSE(g_lobby.getLoginState());
+}
+
 TEST_F(StartupRoadTest, ALoginElsewhereTellsThePlayerAndLogsOut) {
     launchToLobby();
     tutorial::ErrorMes error;

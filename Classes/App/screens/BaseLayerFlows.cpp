@@ -200,6 +200,12 @@ void BaseLayer::onSvrEventLoginOtherPlace(void*) {
 void BaseLayer::onEnterTable(void*) {
     engine::log("%s enter", "onEnterTable");
     removeLoading();
+    // An answer read just before the connection was lost comes after the
+    // loss was told: its table is not opened on a connection that is gone.
+    if (!g_lobby.getLoginState()) {
+        engine::log("onEnterTable: the connection is lost, the table is not opened");
+        return;
+    }
     IGameManager* m = manager();
     if (!m) return;
     int sceneId = m->getEnterTableInfo().SenceID;
