@@ -31,8 +31,9 @@ using desktop_test::LocalServerProcess;
 using desktop_test::startHost;
 using testing_support::TempDir;
 
-// A game, stalls and reconnections included, ends well within this.
-constexpr int kSecondsPerGame = 400;
+// A game, stalls and reconnections included, ends well within this (under a
+// sanitizer on a loaded machine too); three of them stay within ctest's limit.
+constexpr int kSecondsPerGame = 240;
 // The longest wait a host's script takes.
 constexpr int kMostWaitSeconds = 3600;
 const char* const kLost = "The connection to the server was lost";
