@@ -4,6 +4,7 @@
 
 #include "CChessLogic.h"
 #include "ChessCoord.h"
+#include "CommonDlg.h"
 #include "ChessSideColors.h"
 #include "ContinueLogin.h"
 #include "Director.h"
@@ -39,12 +40,13 @@ bool usable(const engine::Node* root, const char* name) {
     return w && GameReport::isShown(w) && w->isTouchEnabled() && w->isBright();
 }
 
-// The daily reward pop-up, when it is shown.
-const ContinueLogin* rewardShown(const engine::Node* root) {
+// The pop-up of that kind, when one is shown.
+template <class Popup>
+const Popup* popupShown(const engine::Node* root) {
     for (const engine::Node* child : root->getChildren()) {
         if (!child->isVisible()) continue;
-        if (auto* reward = dynamic_cast<const ContinueLogin*>(child)) return reward;
-        if (const ContinueLogin* found = rewardShown(child)) return found;
+        if (auto* popup = dynamic_cast<const Popup*>(child)) return popup;
+        if (const Popup* found = popupShown<Popup>(child)) return found;
     }
     return nullptr;
 }
@@ -155,17 +157,28 @@ bool AutoPlayer::act(std::chrono::milliseconds* pause) {
     GameLayer* game = GameReport::gameOnStage();
     if (game) {
         m_seated = true;
+        m_connectionLost = false;
         return actInGame(*game, pause);
     }
     m_lastState = -1;
     m_pending = false;
-    // Once it has left a table it stays in the lobby: the person took it out.
-    if (m_seated) return false;
     engine::Node* scene = engine::Director::getInstance().getRunningScene();
-    if (!g_lobby.getLoginState() || !scene) return false;
+    if (!scene) return false;
+    if (!g_lobby.getLoginState()) {
+        // The connection is gone: the lobby's dialog offers to log in again,
+        // and once back the player goes on playing, as a person would.
+        m_connectionLost = true;
+        const CommonDlg* dialog = popupShown<CommonDlg>(scene);
+        if (!dialog || !usable(dialog, "m_btnOK")) return false;
+        *pause = std::max(m_pause, kSeatPause);
+        return tapIn(dialog, "m_btnOK");
+    }
+    // Once it has left a table it stays in the lobby: the person took it
+    // out. Put out by a lost connection, it takes a quick start again.
+    if (m_seated && !m_connectionLost) return false;
     // The daily reward covers the lobby and takes every touch: a person
     // claims it (when it can be claimed) and closes it first.
-    if (const ContinueLogin* reward = rewardShown(scene)) {
+    if (const ContinueLogin* reward = popupShown<ContinueLogin>(scene)) {
         *pause = std::max(m_pause, kButtonPause);
         const char* button = usable(reward, "m_sptGetReword") ? "m_sptGetReword" : "m_btnClose";
         return tapIn(reward, button);

@@ -17,7 +17,8 @@ class Node;
 // would, by touches only (cells where the board view draws them, buttons by
 // name), never by calling the controller. In the lobby it claims (or
 // closes) the daily reward that covers it, then takes a quick start (until it has once sat at a table: back in the lobby it stays
-// there); at the table it presses start; in the placement it makes a few
+// there, unless a lost connection put it there); with the connection lost
+// it logs in again through the lobby's dialog; at the table it presses start; in the placement it makes a few
 // seeded swaps of its own pieces and completes the placement; on its turn it
 // picks a legal move from the rules engine (a seeded choice that prefers a
 // capture) and taps the piece, then the target; it refuses peace offers and
@@ -75,4 +76,5 @@ private:
     int m_lastState = -1;
     int m_gamesLeft;  // negative: no end
     bool m_seated = false;  // the game screen was on stage once
+    bool m_connectionLost = false;  // logged out by a lost connection since it last sat
 };

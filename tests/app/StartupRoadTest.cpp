@@ -18,7 +18,31 @@ using testing_support::TestFrame;
 namespace app_testing {
 namespace {
 
-class StartupRoadTest : public AppFixture {};
+class StartupRoadTest : public AppFixture {
+protected:
+    // From the lobby, a quick start into room 1: the server seats the player
+    // and the game screen is on stage.
+    void quickStartToTheGameScreen() {
+        m_server.answer(200, [](const TestFrame& f) {
+            tutorial::Req_EnterTable req;
+            req.ParseFromString(f.body);
+            return std::vector<std::string>{
+                TestFrame::answer(200, enterTableBody(kGameId, req.secenid(), 4, 9))};
+        });
+        launchToLobby();
+        std::vector<TableConfig> rooms(1);
+        rooms[0].scenetype = 1;
+        rooms[0].goldlower = 0;
+        g_lobby.setTableConfig(rooms);
+        g_lobby.setSceneType(3);
+        runningScreen()->OnQuickStart(nullptr);
+        EXPECT_NE(runningScreen()->getLoading(), nullptr) << "the overlay waits for the table";
+        EXPECT_EQ(g_lobby.getSceneType(), 0);
+
+        ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartGameLayer*>(runningScreen()) &&
+                                           !engine::Director::getInstance().hasPendingSceneChange(); }));
+    }
+};
 
 // Launch -> loading screen -> Game::initGame -> configuration (208) -> host
 // login (301) -> GameSDK::init -> server login (102) -> lobby, frame by frame.
@@ -119,24 +143,7 @@ TEST_F(StartupRoadTest, ARefusedServerLoginLandsInTheLobbyLoggedOut) {
 // Quick start from the lobby enters a table (106) and opens the game screen;
 // a lost connection (108) on a later frame goes back to the lobby, logged out.
 TEST_F(StartupRoadTest, QuickStartOpensTheGameScreenAndALostConnectionReturnsToTheLobby) {
-    m_server.answer(200, [](const TestFrame& f) {
-        tutorial::Req_EnterTable req;
-        req.ParseFromString(f.body);
-        return std::vector<std::string>{
-            TestFrame::answer(200, enterTableBody(kGameId, req.secenid(), 4, 9))};
-    });
-    launchToLobby();
-    std::vector<TableConfig> rooms(1);
-    rooms[0].scenetype = 1;
-    rooms[0].goldlower = 0;
-    g_lobby.setTableConfig(rooms);
-    g_lobby.setSceneType(3);
-    runningScreen()->OnQuickStart(nullptr);
-    EXPECT_NE(runningScreen()->getLoading(), nullptr) << "the overlay waits for the table";
-    EXPECT_EQ(g_lobby.getSceneType(), 0);
-
-    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartGameLayer*>(runningScreen()) &&
-                                       !engine::Director::getInstance().hasPendingSceneChange(); }));
+    ASSERT_NO_FATAL_FAILURE(quickStartToTheGameScreen());
     EXPECT_EQ(currentLayer(), 100);
     EXPECT_EQ(GameInfoSave::instance()->getIntegerForKey("game_scene_id", 0), 1);
     ASSERT_NE(g_game.getLogic()->getTable(), nullptr) << "the game screen registered it";
@@ -152,6 +159,43 @@ TEST_F(StartupRoadTest, QuickStartOpensTheGameScreenAndALostConnectionReturnsToT
     step();  // the game screen's scene goes: the controller is off
     EXPECT_EQ(g_game.getLogic()->m_nTableStatus, 0);
     EXPECT_EQ(g_game.getLogic()->playerCount(), 0u);
+}
+
+// A connection lost just after the game screen came (within the screen
+// change's debounce) still ends on the lobby, logged out: the player is not
+// left on a game screen with no connection behind it.
+TEST_F(StartupRoadTest, AConnectionLostRightAfterTheGameScreenCameStillReturnsToTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(quickStartToTheGameScreen());
+    m_server.closeClient();
+    ASSERT_TRUE(stepUntil([&] { return seen.find(108) != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartLobbyLayer*>(runningScreen()); }));
+    EXPECT_FALSE(g_lobby.getLoginState());
+    EXPECT_EQ(currentLayer(), 0);
+}
+
+// A lost connection told before the answer to the quick start that was
+// read just before it (the network thread queues the loss while the answer
+// waits for its frame): the table is not opened on a connection that is
+// gone, and the player stays in the lobby.
+TEST_F(StartupRoadTest, ATableAnswerAfterTheConnectionWasLostOpensNoGameScreen) {
+    m_server.answer(200, [](const TestFrame& f) {
+        tutorial::Req_EnterTable req;
+        req.ParseFromString(f.body);
+        return std::vector<std::string>{
+            TestFrame::answer(200, enterTableBody(kGameId, req.secenid(), 4, 9))};
+    });
+    launchToLobby();
+    std::vector<TableConfig> rooms(1);
+    rooms[0].scenetype = 1;
+    rooms[0].goldlower = 0;
+    g_lobby.setTableConfig(rooms);
+    runningScreen()->OnQuickStart(nullptr);
+    runningScreen()->onGameEvent(0, 108, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return seen.find(106) != nullptr; }));
+    stepSeconds(1.5f);  // the debounce and any switch still due
+    EXPECT_NE(dynamic_cast<StartLobbyLayer*>(runningScreen()), nullptr);
+    EXPECT_EQ(currentLayer(), 0);
+    EXPECT_FALSE(g_lobby.getLoginState());
 }
 
 TEST_F(StartupRoadTest, ALoginElsewhereTellsThePlayerAndLogsOut) {

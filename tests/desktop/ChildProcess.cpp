@@ -94,6 +94,23 @@ void ChildProcess::takeLines() {
     }
 }
 
+size_t ChildProcess::firstToEnd(const std::vector<ChildProcess*>& programs, int limitMillis) {
+    Clock::time_point end = Clock::now() + std::chrono::milliseconds(limitMillis);
+    for (;;) {
+        std::vector<pollfd> fds;
+        for (size_t i = 0; i < programs.size(); ++i) {
+            programs[i]->takeLines();
+            if (programs[i]->m_out < 0) return i;
+            fds.push_back({programs[i]->m_out, POLLIN, 0});
+        }
+        int ready = ::poll(fds.data(), fds.size(), millisLeft(end));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return programs.size();
+        for (size_t i = 0; i < fds.size(); ++i)
+            if (fds[i].revents) programs[i]->readChunk();
+    }
+}
+
 std::vector<int> ChildProcess::finishAll(const std::vector<ChildProcess*>& programs, int limitMillis) {
     Clock::time_point end = Clock::now() + std::chrono::milliseconds(limitMillis);
     for (;;) {

@@ -33,6 +33,10 @@ public:
     // (none stalls on a full pipe while another is read), stops those still
     // running at the limit, and answers their exit codes as finish does.
     static std::vector<int> finishAll(const std::vector<ChildProcess*>& programs, int limitMillis);
+    // Reads the outputs of several programs at once until the output of one
+    // ends (it has ended or closed it); answers its index, or the number of
+    // programs when the limit passes first.
+    static size_t firstToEnd(const std::vector<ChildProcess*>& programs, int limitMillis);
 
     const std::vector<std::string>& lines() const { return m_lines; }
     std::string output() const;

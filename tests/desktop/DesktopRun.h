@@ -33,6 +33,9 @@ public:
     explicit LocalServerProcess(const testing_support::TempDir& dir,
                                 const std::vector<std::string>& options = {});
     int httpPort() const { return m_httpPort; }
+    int gamePort() const { return m_gamePort; }
+    // Ends the server at once (SIGKILL), as a crash would.
+    void kill() { m_process.kill(); }
     bool ready() const { return m_httpPort > 0 && m_gamePort > 0; }
     std::string errors() const { return m_process.errors(); }
 

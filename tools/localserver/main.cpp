@@ -2,13 +2,17 @@
 //
 //   junqi-localserver [--data FOLDER] [--game-port N] [--http-port N]
 //                     [--idle-seconds S] [--frame-seconds S] [--request-seconds S]
-//                     [--placement-seconds N] [--move-seconds N] [--time-out-limit N] [--quiet]
+//                     [--placement-seconds N] [--move-seconds N] [--time-out-limit N]
+//                     [--faults LIST] [--fault-seed N] [--quiet]
 //
 // Port 0 takes a free port. The time limits (seconds, fractions allowed):
 // a game client that sends no whole frame and takes no answer (30), a frame
 // begun and not finished (10), a whole HTTP request (5). The games' placement
 // clock (62 s), move clock (21 s) and time-outs that lose a game (5) can be
-// set. Once both servers listen it prints one line
+// set. --faults turns on the fault mode of the game server (off by default):
+// LIST is NAME=RATE,... with the names of FaultInjector (drop, stall, split,
+// merge, delay, error, refuse-login); --fault-seed (1) seeds its draws, so a
+// run can be replayed. Once both servers listen it prints one line
 //   local server ready: game 127.0.0.1:<port> http 127.0.0.1:<port>
 // and then serves until SIGINT, SIGTERM or SIGHUP.
 #include <signal.h>
@@ -60,7 +64,10 @@ int usage() {
                  "                         [--idle-seconds S] [--frame-seconds S] "
                  "[--request-seconds S]\n"
                  "                         [--placement-seconds N] [--move-seconds N] "
-                 "[--time-out-limit N] [--quiet]\n");
+                 "[--time-out-limit N]\n"
+                 "                         [--faults NAME=RATE,...] [--fault-seed N] [--quiet]\n"
+                 "  fault names: drop, stall, split, merge, delay, error, refuse-login "
+                 "(rates 0 to 1)\n");
     return 2;
 }
 
@@ -93,6 +100,16 @@ int main(int argc, char** argv) {
             if (!secondsOf(argv[++i], &options.game.moveTime)) return usage();
         } else if (arg == "--time-out-limit" && hasValue) {
             if (!numberOf(argv[++i], 1, 1000, &options.game.timeOutLimit)) return usage();
+        } else if (arg == "--faults" && hasValue) {
+            std::string why;
+            if (!localserver::FaultInjector::parse(argv[++i], &options.faults, &why)) {
+                std::fprintf(stderr, "junqi-localserver: %s\n", why.c_str());
+                return usage();
+            }
+        } else if (arg == "--fault-seed" && hasValue) {
+            int seed = 0;
+            if (!numberOf(argv[++i], 0, 2147483647, &seed)) return usage();
+            options.faults.seed = static_cast<unsigned>(seed);
         } else if (arg == "--quiet") {
             quiet = true;
         } else {

@@ -131,6 +131,10 @@ protected:
     void loginSucess();
     void loginFaild();
     void onNetError();
+    // A lost or taken-over connection goes to the lobby, also when the
+    // switch's debounce swallowed it (onLobbyStillDue makes it good).
+    void leaveForLobby();
+    void onLobbyStillDue(float dt);
     void onPlatAuthFailed();
     void reqActiveConfig();
 

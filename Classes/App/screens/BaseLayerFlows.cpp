@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kLobbyLayer = 0;
+// Past the scene switch's 500 ms debounce.
+constexpr float kLobbyRetrySeconds = 0.6f;
 constexpr int kGameLayer = 100;
 // The rooms a player can be sent into.
 constexpr int kFirstRoom = 1;
@@ -167,7 +169,24 @@ void BaseLayer::onSvrEventNetErr(void*) {
 void BaseLayer::onNetError() {
     removeLoading();
     g_lobby.setLoginState(false);
+    leaveForLobby();
+}
+
+// 108 and 120 switch with the debounce, so that several of them make one
+// switch. One that comes within the debounce of another change (a connection
+// lost just after the game screen came) would be swallowed and leave the
+// player on a screen with no connection behind it: once the debounce has
+// passed, the switch is made if it is still due.
+void BaseLayer::leaveForLobby() {
     toLobby(SCENE_ACTION_NONE, true);
+    if (SceneControl::instance()->getCurrentLayer() != kLobbyLayer)
+        scheduleOnce(engine::scheduleSelector(&BaseLayer::onLobbyStillDue), kLobbyRetrySeconds);
+}
+
+void BaseLayer::onLobbyStillDue(float) {
+    if (g_lobby.getLoginState() || SceneControl::instance()->getCurrentLayer() == kLobbyLayer) return;
+    engine::log("the lost connection's switch to the lobby came within the debounce: made now");
+    toLobby(SCENE_ACTION_NONE, false);
 }
 
 void BaseLayer::onSvrEventLoginOtherPlace(void*) {
@@ -175,12 +194,18 @@ void BaseLayer::onSvrEventLoginOtherPlace(void*) {
     toast(g_pLangUtil ? g_pLangUtil->getStr("OTHER_PLACE_LOGIN") : std::string());
     engine::log("login in other place");
     g_lobby.setLoginState(false);
-    toLobby(SCENE_ACTION_NONE, true);
+    leaveForLobby();
 }
 
 void BaseLayer::onEnterTable(void*) {
     engine::log("%s enter", "onEnterTable");
     removeLoading();
+    // An answer read just before the connection was lost comes after the
+    // loss was told: its table is not opened on a connection that is gone.
+    if (!g_lobby.getLoginState()) {
+        engine::log("onEnterTable: the connection is lost, the table is not opened");
+        return;
+    }
     IGameManager* m = manager();
     if (!m) return;
     int sceneId = m->getEnterTableInfo().SenceID;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "FaultInjector.h"
+
 namespace localserver {
 namespace {
 
@@ -94,6 +96,11 @@ void FrameServer::runCalls() {
     }
 }
 
+void FrameServer::setFaults(FaultInjector* faults, ErrorFrameFn errorFor) {
+    m_faults = faults;
+    m_errorFor = std::move(errorFor);
+}
+
 void FrameServer::stop() {
     m_listener.stop();
     std::vector<FrameHandler::Out> ignored;
@@ -117,11 +124,14 @@ void FrameServer::serve() {
         m_listener.beginPollSet(fds);
         fds.push_back({m_taskWake, POLLIN, 0});
         ids.clear();
+        const Clock::time_point roundStart = Clock::now();
         for (auto& [id, client] : m_clients) {
+            if (client.stalled && client.stalledUntil <= roundStart) client.stalled = false;
             short events = 0;
             if (wantsInput(client)) events |= POLLIN;
-            if (client.outPos < client.out.size()) events |= POLLOUT;
-            fds.push_back({client.fd, events, 0});
+            if (writable(client, roundStart) > 0) events |= POLLOUT;
+            // A stalled client is not polled at all: its hang-up waits too.
+            fds.push_back({client.stalled ? -1 : client.fd, events, 0});
             ids.push_back(id);
         }
         // A game's clock wakes the server too.
@@ -163,6 +173,9 @@ FrameServer::Clock::time_point FrameServer::nextDeadline() const {
         if (client.more && client.out.size() - client.outPos < kOutputPause)
             return Clock::time_point::min();
         next = std::min(next, client.active + std::chrono::milliseconds(m_limits.idleMillis));
+        if (client.stalled) next = std::min(next, client.stalledUntil);
+        if (!client.gates.empty() && client.outPos < client.out.size())
+            next = std::min(next, client.gates.front().until);
         if (client.partial && wantsInput(client))
             next = std::min(
                 next, client.partialSince + std::chrono::milliseconds(m_limits.partialFrameMillis));
@@ -173,7 +186,8 @@ FrameServer::Clock::time_point FrameServer::nextDeadline() const {
 // Frames already read wait for their turn, and a client is not read while its
 // answers back up: what it sends stays in TCP until it takes them.
 bool FrameServer::wantsInput(const Client& client) const {
-    return !client.closeReason && !client.more && client.out.size() - client.outPos < kOutputPause;
+    return !client.closeReason && !client.more && !client.stalled &&
+           client.out.size() - client.outPos < kOutputPause;
 }
 
 void FrameServer::read(Client& client) {
@@ -281,11 +295,11 @@ bool FrameServer::makeRoom() {
 
 // False when the connection is broken.
 bool FrameServer::flush(Client& client, Clock::time_point now) {
-    while (client.outPos < client.out.size()) {
-        ssize_t n = ::send(client.fd, client.out.data() + client.outPos,
-                           client.out.size() - client.outPos, MSG_NOSIGNAL);
+    for (size_t room; (room = writable(client, now)) > 0;) {
+        ssize_t n = ::send(client.fd, client.out.data() + client.outPos, room, MSG_NOSIGNAL);
         if (n > 0) {
             client.outPos += static_cast<size_t>(n);
+            client.written += static_cast<uint64_t>(n);
             client.active = now;
             continue;
         }
@@ -302,12 +316,72 @@ void FrameServer::deliver(std::vector<FrameHandler::Out>& out) {
         auto it = m_clients.find(item.connection);
         if (it == m_clients.end() || it->second.closeReason) continue;
         Client& target = it->second;
-        target.out += item.frame.encode();
+        append(item.connection, target, item.frame);
         m_touched.push_back(item.connection);
         if (target.out.size() - target.outPos > kMaxPending)
             target.closeReason = "its answers backed up: it reads nothing";
     }
     out.clear();
+}
+
+size_t FrameServer::writable(Client& client, Clock::time_point now) {
+    while (!client.gates.empty() && client.gates.front().until <= now) client.gates.pop_front();
+    const size_t waiting = client.out.size() - client.outPos;
+    if (client.gates.empty()) return waiting;
+    return static_cast<size_t>(std::min<uint64_t>(waiting, client.gates.front().at - client.written));
+}
+
+void FrameServer::append(int id, Client& client, const LocalFrame& frame) {
+    std::string bytes = frame.encode();
+    if (m_faults) injectFault(id, client, frame, bytes.size());
+    if (client.closeReason) return;
+    client.out += bytes;
+    client.appended += bytes.size();
+}
+
+void FrameServer::injectFault(int id, Client& client, const LocalFrame& frame, size_t bytes) {
+    using Write = FaultInjector::Write;
+    const Write w = m_faults->onWrite(bytes);
+    if (w.kind == Write::None) return;
+    log("fault: connection " + std::to_string(id) + ": " + FaultInjector::name(w.kind) +
+        " (frame " + std::to_string(frame.cmdId) + ")");
+    const Clock::time_point now = Clock::now();
+    const auto gate = [&client](uint64_t at, Clock::time_point until) {
+        client.gates.push_back({at, until});
+    };
+    switch (w.kind) {
+        case Write::Drop:
+            client.closeReason = "";
+            break;
+        case Write::Stall:
+            client.stalled = true;
+            client.stalledUntil = now + std::chrono::milliseconds(w.millis);
+            // Its silence is ours: the idle clock starts when the stall ends.
+            client.active = std::max(client.active, client.stalledUntil);
+            gate(client.appended, client.stalledUntil);
+            break;
+        case Write::Merge:
+        case Write::Delay:
+            gate(client.appended, now + std::chrono::milliseconds(w.millis));
+            break;
+        case Write::Split: {
+            Clock::time_point at = now;
+            for (size_t i = 0; i < w.cuts.size(); ++i) {
+                at += std::chrono::milliseconds(w.gaps[i]);
+                gate(client.appended + w.cuts[i], at);
+            }
+            break;
+        }
+        case Write::Error:
+            if (m_errorFor) {
+                const std::string error = m_errorFor(frame).encode();
+                client.out += error;
+                client.appended += error.size();
+            }
+            break;
+        case Write::None:
+            break;
+    }
 }
 
 void FrameServer::flushTouched(Clock::time_point now) {

@@ -16,6 +16,8 @@
 
 namespace localserver {
 
+class FaultInjector;
+
 // What a frame server hands its connections to. Every call comes on the
 // server's one serving thread, so a handler needs no lock of its own for the
 // state only these calls touch.
@@ -70,6 +72,11 @@ struct FrameLimits {
 //   with a log line.
 // A frame whose length is impossible closes its connection.
 //
+// With a fault injector (setFaults) the server misbehaves on purpose in its
+// writes: each frame it writes may drop or stall its connection, go out in
+// pieces or behind a wait, or follow an error frame (FaultInjector); each
+// fault is logged ("fault: connection 3: split (frame 302)").
+//
 // Other threads hand the handler work through call, which runs it on the
 // serving thread between two poll rounds (an eventfd wakes the thread).
 //
@@ -103,6 +110,10 @@ public:
     // when it has not begun within limitMillis (the server is stopped or
     // busy): it then never runs. Never from the serving thread.
     bool call(Task task, int limitMillis);
+    // Before start. faults not owned, outlives the server; errorFor makes
+    // the error frame that goes before an answer.
+    using ErrorFrameFn = std::function<LocalFrame(const LocalFrame& answer)>;
+    void setFaults(FaultInjector* faults, ErrorFrameFn errorFor);
     int port() const { return m_listener.port(); }
     int connectionsAccepted() const { return m_accepted; }
     int connectionsOpen() const { return m_open; }
@@ -136,6 +147,17 @@ private:
         bool partial = false;            // in ends with part of a frame
         bool more = false;               // frames may wait parsed no further (turn or output spent)
         const char* closeReason = nullptr;  // set: closed at the end of the round
+        // Faults only: the bytes of out from `at` on (counted from the first
+        // byte ever put in out) wait until `until`; nothing is read while stalled.
+        struct Gate {
+            uint64_t at;
+            Clock::time_point until;
+        };
+        std::deque<Gate> gates;
+        uint64_t appended = 0;  // bytes ever put in out
+        uint64_t written = 0;   // bytes ever sent
+        bool stalled = false;
+        Clock::time_point stalledUntil;
     };
 
     void serve();
@@ -148,6 +170,11 @@ private:
     bool makeRoom();
     bool flush(Client& client, Clock::time_point now);
     void deliver(std::vector<FrameHandler::Out>& out);
+    // Puts the frame in the client's output, through the fault injector when there is one.
+    void append(int id, Client& client, const LocalFrame& frame);
+    void injectFault(int id, Client& client, const LocalFrame& frame, size_t bytes);
+    // The waiting bytes that may be written now: all, or those before a closed gate.
+    static size_t writable(Client& client, Clock::time_point now);
     void flushTouched(Clock::time_point now);
     void closeMarked();
     void closeClient(int id, const char* reason);
@@ -167,6 +194,8 @@ private:
     std::vector<int> m_touched;  // clients given output since the last flush
     std::vector<char> m_chunk;
     int m_refused = 0;  // newcomers refused since the last one admitted
+    FaultInjector* m_faults = nullptr;  // not owned; null: no faults
+    ErrorFrameFn m_errorFor;
 
     int m_taskWake = -1;  // eventfd: calls are waiting
     std::mutex m_callMutex;

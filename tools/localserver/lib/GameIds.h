@@ -50,6 +50,7 @@ enum : int {
     kGameRefused = 8,
     kClaimedAlready = 9,
     kRefusedText = 10,
+    kFaultMode = 99,  // an error frame sent on purpose
 };
 
 }  // namespace game_ids

@@ -258,12 +258,17 @@ void GameProtocol::onLogin(Context& c) {
     Player* p = player(request.userid());
     // The certificate is what the host gave the client for this player.
     bool ok = p && request.certstr() == p->key && request.gameid() == m_data.gameId();
+    const bool refused = ok && m_refuseLogin && m_refuseLogin();
+    ok = ok && !refused;
     answer.set_ret(ok ? 0 : 1);
-    answer.set_retmsg(ok ? "ok" : "unknown player, wrong key or wrong game");
+    answer.set_retmsg(ok        ? "ok"
+                      : refused ? "login refused on purpose (fault mode)"
+                                : "unknown player, wrong key or wrong game");
     TableKey running;
     answer.set_isgameing(ok && runningTable(p->userId, &running) ? 1 : 0);
     reply(c, kLogin, bodyOf(answer));
-    log("login " + std::to_string(request.userid()) + (ok ? " accepted" : " refused"));
+    log("login " + std::to_string(request.userid()) +
+        (ok ? " accepted" : refused ? " refused on purpose (fault mode)" : " refused"));
     if (!ok) return;
     // Another player on the same connection: the one before leaves their seat.
     if (c.session.userId != 0 && c.session.userId != p->userId) leaveTable(c.session, c.out);

@@ -71,6 +71,10 @@ public:
 
     // Players logged in at the moment.
     int loggedIn() const;
+    // Fault mode: asked at every login that would succeed; true refuses it.
+    void setLoginRefusal(std::function<bool()> refuse) { m_refuseLogin = std::move(refuse); }
+    // An error frame for the command and extra of a frame.
+    static LocalFrame errorFrame(uint32_t cmdId, uint32_t extra, int code, const std::string& text);
 
     // A profile change the profile service has checked: the fields set are
     // changed. Answers "" when done, otherwise why it was refused.
@@ -203,7 +207,6 @@ private:
 
     void reply(Context& c, uint32_t cmdId, const std::string& body);
     void replyError(Context& c, int code, const std::string& text);
-    static LocalFrame errorFrame(uint32_t cmdId, uint32_t extra, int code, const std::string& text);
     void endSessionsElsewhere(int connection, int userId, std::vector<Out>& out);
     void toUser(std::vector<Out>& out, int userId, uint32_t cmdId, const std::string& body);
     void leaveTable(Session& session, std::vector<Out>& out);
@@ -229,6 +232,7 @@ private:
     const ServerData& m_data;  // not owned
     WallClock m_clock;
     LogFn m_log;
+    std::function<bool()> m_refuseLogin;  // may be empty
     std::map<int, Player> m_players;    // by user id, the session's records
     std::map<int, Session> m_sessions;  // by connection
     JunqiTable::Options m_gameOptions;

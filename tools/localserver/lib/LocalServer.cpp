@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "GameIds.h"
+
 namespace localserver {
 
 LocalServer::~LocalServer() {
@@ -20,6 +22,16 @@ bool LocalServer::start(const Options& options, std::string* error) {
     if (!m_data.load(options.dataFolder, error)) return false;
     m_protocol = std::make_unique<GameProtocol>(m_data, m_log, options.game, options.wallClock);
     m_frames = std::make_unique<FrameServer>(m_protocol.get(), options.frameLimits, m_log);
+    if (options.faults.on()) {
+        m_faults = std::make_unique<FaultInjector>(options.faults);
+        FaultInjector* faults = m_faults.get();
+        m_protocol->setLoginRefusal([faults] { return faults->refuseLogin(); });
+        m_frames->setFaults(faults, [](const LocalFrame& answer) {
+            return GameProtocol::errorFrame(answer.cmdId, static_cast<uint32_t>(answer.extra),
+                                            game_ids::kFaultMode, "an error on purpose (fault mode)");
+        });
+        m_log("fault mode: " + FaultInjector::describe(options.faults));
+    }
     if (!m_frames->start(options.gamePort, error)) return false;
     RecordDesk* desk = this;
     m_http = std::make_unique<HttpServices>(m_data, m_log, options.httpLimits, desk);

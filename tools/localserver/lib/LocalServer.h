@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "FaultInjector.h"
 #include "FrameServer.h"
 #include "GameProtocol.h"
 #include "HttpServices.h"
@@ -30,6 +31,7 @@ public:
         HttpLimits httpLimits;
         JunqiTable::Options game;                          // the games' clocks and time-out limit
         GameProtocol::WallClock wallClock;                 // empty: the system's
+        FaultInjector::Options faults;                     // off by default
         std::function<void(const std::string& line)> log;  // may be empty
     };
 
@@ -58,6 +60,7 @@ private:
 
     std::function<void(const std::string&)> m_log;
     ServerData m_data;
+    std::unique_ptr<FaultInjector> m_faults;  // only in fault mode
     std::unique_ptr<GameProtocol> m_protocol;
     std::unique_ptr<FrameServer> m_frames;
     std::unique_ptr<HttpServices> m_http;
