@@ -24,6 +24,7 @@
 #include "InProcessHost.h"
 #include "MainThread.h"
 #include "Scene.h"
+#include "WriteQueue.h"
 
 namespace {
 
@@ -178,6 +179,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_logic->onGameMessage(0, id, in.chunk());
         frames(1, 1.0f);
     }
-    if (wroteReplay) fuzzing::emptyFolder(g_folder);
+    // The replay is written on the background writer: the folder is emptied
+    // once its writes are done, not under them.
+    if (wroteReplay) {
+        WriteQueue::instance()->waitIdle();
+        fuzzing::emptyFolder(g_folder);
+    }
     return 0;
 }
