@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include <atomic>
+#include <chrono>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -20,11 +22,44 @@ constexpr size_t kLineKept = 16 * 1024;
 
 std::atomic<bool> g_enabled{true};
 
+// The lock the sink is called under. A line holds it for little more than
+// its copy, and a mutex's lock and unlock between threads cost a line as much
+// as its formatting: this one is taken with one exchange and given back with
+// a plain store. A waiter spins a little, then gives up its time slice, then
+// sleeps in short naps (a sink writing to a full pipe can hold it long).
+class SinkLock {
+public:
+    void lock() {
+        int waited = 0;
+        while (m_held.exchange(true, std::memory_order_acquire)) {
+            while (m_held.load(std::memory_order_relaxed)) pause(&waited);
+        }
+    }
+    void unlock() { m_held.store(false, std::memory_order_release); }
+
+private:
+    static constexpr int kSpins = 100;
+    static constexpr int kYields = 100;
+
+    static void pause(int* waited) {
+        if (*waited < kSpins) {
+            ++*waited;
+        } else if (*waited < kSpins + kYields) {
+            ++*waited;
+            std::this_thread::yield();
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    }
+
+    std::atomic<bool> m_held{false};
+};
+
 // Constant-initialised, so a line logged by another file's static
 // initialiser finds the lock ready.
-std::mutex g_sinkMutex;
+SinkLock g_sinkLock;
 
-// Guarded by g_sinkMutex: the sink in place (it lives in sinkHolder()), or
+// Guarded by g_sinkLock: the sink in place (it lives in sinkHolder()), or
 // null for standard error.
 LogSink* g_sink = nullptr;
 
@@ -108,7 +143,7 @@ bool formatPlain(LineWriter& w, const char* format, va_list args) {
 // The line in [line, line + length), with line[length] free for the default
 // sink's line break.
 void emit(char* line, size_t length) {
-    std::lock_guard<std::mutex> guard(g_sinkMutex);
+    std::lock_guard<SinkLock> guard(g_sinkLock);
     if (g_sink != nullptr) {
         (*g_sink)(std::string_view(line, length));
     } else {
@@ -158,7 +193,7 @@ void log(const char* format, ...) {
 }
 
 LogSink setLogSink(LogSink sink) {
-    std::lock_guard<std::mutex> guard(g_sinkMutex);
+    std::lock_guard<SinkLock> guard(g_sinkLock);
     LogSink previous = std::move(sinkHolder());
     sinkHolder() = std::move(sink);
     g_sink = sinkHolder() ? &sinkHolder() : nullptr;
@@ -166,7 +201,7 @@ LogSink setLogSink(LogSink sink) {
 }
 
 void underLogLock(const std::function<void()>& step) {
-    std::lock_guard<std::mutex> guard(g_sinkMutex);
+    std::lock_guard<SinkLock> guard(g_sinkLock);
     step();
 }
 

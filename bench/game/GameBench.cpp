@@ -1,8 +1,8 @@
 // A game move as the players have it: two clients, each a process of its own
 // as two phones are, each the whole library as the desktop host runs it (the
 // in-process host, the loading screen, the lobby, the real game screen, 60
-// frames a second in real time with the log into a file written out once a
-// frame), at one table of the local server, which runs in this process. The
+// frames a second in real time with the log into a file by its writer
+// thread), at one table of the local server, which runs in this process. The
 // mover's finger taps its piece on the game screen (the rules' reachable
 // cells) and then the target (the rules' check, the request); the move goes
 // through the local server, which referees it and answers both seats, and is
@@ -177,7 +177,7 @@ public:
 
     // One frame as the host's loop makes it: a sleep until it is due, the
     // bare link's pump, the library's step, the automatic player while no
-    // game is being played, the log written out.
+    // game is being played (the log's writer thread writes on its own).
     void frame() {
         std::this_thread::sleep_until(m_next);
         const Clock::time_point now = Clock::now();
@@ -202,7 +202,6 @@ public:
             m_boardChanged = true;
         }
         if (!playing()) m_auto->update(now);
-        m_log.flush();
         m_next += kFrame;
         if (m_next < now) m_next = now + kFrame;  // frames missed are not made up
     }

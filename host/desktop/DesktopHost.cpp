@@ -93,8 +93,9 @@ void readCommands(std::istream& in, CommandQueue* queue, HostOutput* output, int
 // end, and the process's end writes out what is left.
 engine::LogFile* g_logFile = nullptr;
 
-// The frame's log lines go to the file once a frame, not once a line, and
-// what the last frames left goes when the process ends.
+// The log file's writer brings lines to the file within its round on its
+// own; this waits until all of them are there (before the host sleeps in the
+// background, and when the process ends).
 void flushLog() {
     if (g_logFile) g_logFile->flush();
 }
@@ -193,7 +194,6 @@ public:
                 m_report.update();
             }
             m_times.add(stepped - now, Clock::now() - now, GameReport::gameOnStage() != nullptr);
-            flushLog();
             if (m_host->exitRequested()) m_quit = true;
             next += kFrame;
             if (next < now) next = now + kFrame;  // frames missed are not made up

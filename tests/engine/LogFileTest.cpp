@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,13 +25,14 @@ protected:
     const std::string path = dir.file("desktop.log");
 };
 
-// Lines wait in the buffer until a flush, the buffer filling up or the close;
-// the sink before the file is back once it is closed.
+// Lines wait in the buffer until a flush, the buffer filling up or the close
+// (the writer's own round is an hour away here); the sink before the file is
+// back once it is closed.
 TEST_F(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
     testing_support::LogCapture before;
     {
         engine::LogFile file;
-        ASSERT_TRUE(file.open(path));
+        ASSERT_TRUE(file.open(path, std::chrono::hours(1)));
         engine::log("recv message %d", 216);
         EXPECT_EQ(contents(path), "") << "no system call per line";
         file.flush();
@@ -38,7 +40,8 @@ TEST_F(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
 
         const std::string row(99, 'r');
         for (int i = 0; i < 1000; ++i) engine::log("%s", row.c_str());
-        EXPECT_GE(contents(path).size(), 64u * 1024) << "a full buffer goes without a flush";
+        EXPECT_TRUE(testing_support::waitFor([&] { return contents(path).size() >= 64u * 1024; }))
+            << "a full buffer goes without a flush";
         engine::log("last %s", "line");
     }
     const std::string all = contents(path);
@@ -46,6 +49,20 @@ TEST_F(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
     EXPECT_EQ(all.substr(all.size() - 10), "last line\n");
     engine::log("after the file");
     EXPECT_EQ(before.lines(), std::vector<std::string>{"after the file"});
+}
+
+// Nobody flushes: the writer's round brings the line to the file, and a file
+// opened again starts empty and works the same.
+TEST_F(LogFileTest, LinesReachTheFileWithoutAFlush) {
+    engine::LogFile file;
+    for (const char* text : {"first file", "second file"}) {
+        ASSERT_TRUE(file.open(path, std::chrono::milliseconds(5)));
+        engine::log("%s", text);
+        EXPECT_TRUE(testing_support::waitFor(
+            [&] { return contents(path) == std::string(text) + "\n"; }))
+            << contents(path);
+        file.close();
+    }
 }
 
 // Lines that cross the buffer's end or are longer than the whole buffer reach
@@ -72,8 +89,9 @@ TEST_F(LogFileTest, AFileThatCannotBeWrittenLeavesTheSinkAsItWas) {
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"still here"});
 }
 
-// The network thread logs while the frame loop flushes: every line arrives
-// whole, once.
+// The network thread logs while another thread flushes and the buffers are
+// handed to the writer again and again: every line arrives whole, once, in
+// its thread's order.
 TEST_F(LogFileTest, LinesFromManyThreadsArriveWholeWhileAnotherFlushes) {
     {
         engine::LogFile file;
@@ -85,7 +103,7 @@ TEST_F(LogFileTest, LinesFromManyThreadsArriveWholeWhileAnotherFlushes) {
         std::vector<std::thread> writers;
         for (int t = 0; t < 3; ++t)
             writers.emplace_back([t] {
-                for (int i = 0; i < 2000; ++i) engine::log("t%d line %d", t, i);
+                for (int i = 0; i < 20000; ++i) engine::log("t%d line %d", t, i);
             });
         for (auto& w : writers) w.join();
         done = true;
@@ -103,7 +121,7 @@ TEST_F(LogFileTest, LinesFromManyThreadsArriveWholeWhileAnotherFlushes) {
         ++next[t];
         ++count;
     }
-    EXPECT_EQ(count, 6000);
+    EXPECT_EQ(count, 60000);
 }
 
 }  // namespace

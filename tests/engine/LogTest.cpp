@@ -4,6 +4,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -127,6 +129,37 @@ TEST(LogTest, CallsFromManyThreadsAreAllKept) {
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(capture.lines().size(), 400u);
+}
+
+// A sink that takes its time (a full pipe) keeps the other threads' lines
+// waiting, past spinning and into sleeping: never two calls of the sink at
+// once, and every line arrives, each thread's in its order.
+TEST(LogTest, LinesWaitWhileASlowSinkWrites) {
+    std::atomic<bool> inside{false};
+    std::atomic<int> overlaps{0};
+    std::vector<std::string> lines;  // only touched by the sink
+    engine::LogSink before = engine::setLogSink([&](std::string_view line) {
+        if (inside.exchange(true)) ++overlaps;
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        lines.emplace_back(line);
+        inside = false;
+    });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 20; ++i) engine::log("t%d i%d", t, i);
+        });
+    for (auto& th : threads) th.join();
+    engine::setLogSink(std::move(before));
+
+    EXPECT_EQ(overlaps.load(), 0);
+    ASSERT_EQ(lines.size(), 80u);
+    std::vector<int> next(4, 0);
+    for (const std::string& line : lines) {
+        const int t = line[1] - '0';
+        ASSERT_TRUE(t >= 0 && t < 4) << line;
+        EXPECT_EQ(line, "t" + std::to_string(t) + " i" + std::to_string(next[t]++));
+    }
 }
 
 }  // namespace
