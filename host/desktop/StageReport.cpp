@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 
 #include "BaseLayer.h"
@@ -102,11 +103,18 @@ bool isTappablePicture(const engine::Node& node) {
 }
 
 std::string classNameOf(const engine::Node& node) {
-    const char* mangled = typeid(node).name();
+    // The stage is described every frame: each class is demangled once (the
+    // report runs on the main thread only).
+    static std::map<std::type_index, std::string> names;
+    const std::type_info& type = typeid(node);
+    auto known = names.find(type);
+    if (known != names.end()) return known->second;
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    return names.emplace(type, status == 0 && name ? std::string(name.get()) : std::string(mangled))
+        .first->second;
 }
 
 std::vector<std::string> StageReport::describe() {
