@@ -24,6 +24,7 @@ bool LogFile::open(const std::string& path, std::chrono::milliseconds writeEvery
     if (!m_free) m_free = std::make_unique<char[]>(kBufferBytes);
     m_used = 0;
     m_stop = false;
+    m_sleeping.store(false, std::memory_order_relaxed);
     m_fd = fd;
     try {
         m_writer = std::thread([this, writeEvery] { run(writeEvery); });
@@ -42,10 +43,17 @@ void LogFile::take(std::string_view line) {
         m_used += line.size();
         m_filling[m_used++] = '\n';
         if (m_used == kBufferBytes) handOffFull();
-        return;
+    } else {
+        append(line.data(), line.size());
+        append("\n", 1);
     }
-    append(line.data(), line.size());
-    append("\n", 1);
+    if (m_sleeping.load(std::memory_order_relaxed)) {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_sleeping.store(false, std::memory_order_relaxed);
+        }
+        m_wake.notify_one();
+    }
 }
 
 // Fills the buffer and hands it off as often as the bytes need: a line
@@ -83,18 +91,36 @@ void LogFile::handOffFull() {
 
 // A round every `writeEvery`, or at once for a full buffer, a flush or the
 // stop: everything logged before the round began is written by its end.
+// After a round that found nothing the writer sleeps until a line comes
+// (take() wakes it), rather than waking every round for nothing.
 void LogFile::run(std::chrono::milliseconds writeEvery) {
+    const auto due = [this] { return m_stop || m_full || m_flushWanted != m_flushed; };
     std::unique_lock<std::mutex> lock(m_mutex);
+    bool idle = false;
     for (;;) {
-        m_wake.wait_for(lock, writeEvery,
-                        [this] { return m_stop || m_full || m_flushWanted != m_flushed; });
+        if (idle) {
+            m_sleeping.store(true, std::memory_order_relaxed);
+            lock.unlock();
+            // A line taken before this look is seen here; one taken after it
+            // finds the writer asleep and wakes it.
+            bool lines = false;
+            underLogLock([&] { lines = m_used > 0; });
+            lock.lock();
+            if (!lines)
+                m_wake.wait(lock, [&] { return due() || !m_sleeping.load(std::memory_order_relaxed); });
+            m_sleeping.store(false, std::memory_order_relaxed);
+        } else {
+            m_wake.wait_for(lock, writeEvery, due);
+        }
         const std::uint64_t wanted = m_flushWanted;
         const bool stop = m_stop;
         lock.unlock();
         Buffer buffer;
         std::size_t used = 0;
+        bool wrote = false;
         while (next(&buffer, &used)) {
             write(buffer.get(), used);
+            wrote = true;
             lock.lock();
             m_free = std::move(buffer);
             lock.unlock();
@@ -104,6 +130,7 @@ void LogFile::run(std::chrono::milliseconds writeEvery) {
         m_flushed = wanted;
         m_done.notify_all();
         if (stop) return;
+        idle = !wrote;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -19,7 +20,8 @@ namespace engine {
 // break after it. Closing restores the sink that was in place before.
 //
 // A line costs its copy into a buffer, never a system call on the thread that
-// logs: the file's own writer thread writes the buffer out, whole, every
+// logs (but for the first line after a quiet spell, which wakes the writer):
+// the file's own writer thread writes the buffer out, whole, every
 // `writeEvery` (so no line waits longer than that), when the buffer fills up,
 // on flush() and on close(). A full buffer is swapped for the writer's empty
 // one; only when the writer is still busy with that one does a line wait. A
@@ -80,6 +82,8 @@ private:
     std::uint64_t m_flushWanted = 0;
     std::uint64_t m_flushed = 0;
     bool m_stop = false;
+    // The writer sleeps until a line comes; read by every line, so atomic.
+    std::atomic<bool> m_sleeping{false};
 
     LogSink m_previous;
 };

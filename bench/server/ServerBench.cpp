@@ -213,11 +213,13 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
     double bare = 0;
     long expected = 0;
     off_t logBytes = 0;
+    // The road with the log off writes no line: the file's size after one
+    // road with it on is the size before the next.
+    off_t before = log.written();
     for (auto _ : state) {
         engine::setLogEnabled(false);
         const double off = road();
         engine::setLogEnabled(true);
-        const off_t before = log.written();
         logged += road();
         const off_t after = log.written();
         if (after <= before) {
@@ -225,6 +227,7 @@ void ReceivedPath(benchmark::State& state, std::vector<Body> (*bodies)(), bool g
             break;
         }
         logBytes += after - before;
+        before = after;
 
         Clock::time_point start = Clock::now();
         for (const Body* b : burst.order) {

@@ -51,16 +51,20 @@ TEST_F(LogFileTest, LinesReachTheFileOnFlushFullBufferAndClose) {
     EXPECT_EQ(before.lines(), std::vector<std::string>{"after the file"});
 }
 
-// Nobody flushes: the writer's round brings the line to the file, and a file
+// Nobody flushes: the writer's round brings each line to the file, also a
+// line that comes after the writer found nothing and went to sleep; a file
 // opened again starts empty and works the same.
 TEST_F(LogFileTest, LinesReachTheFileWithoutAFlush) {
     engine::LogFile file;
-    for (const char* text : {"first file", "second file"}) {
+    for (const char* name : {"first file", "second file"}) {
         ASSERT_TRUE(file.open(path, std::chrono::milliseconds(5)));
-        engine::log("%s", text);
-        EXPECT_TRUE(testing_support::waitFor(
-            [&] { return contents(path) == std::string(text) + "\n"; }))
-            << contents(path);
+        std::string expected;
+        for (int line = 1; line <= 3; ++line) {
+            engine::log("%s, line %d", name, line);
+            expected += std::string(name) + ", line " + std::to_string(line) + "\n";
+            EXPECT_TRUE(testing_support::waitFor([&] { return contents(path) == expected; }))
+                << contents(path);
+        }
         file.close();
     }
 }
