@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "BaseView.h"
 #include "BaseWidget.h"
@@ -29,10 +32,14 @@ const char* const kRowClasses[] = {
 };
 
 bool isRowClass(const engine::Node& node) {
-    const std::string name = classNameOf(node);
-    for (const char* row : kRowClasses)
-        if (name == row) return true;
-    return false;
+    static std::unordered_map<const char*, bool> rowClass;  // by the class's type name
+    const char* type = typeid(node).name();
+    auto known = rowClass.find(type);
+    if (known != rowClass.end()) return known->second;
+    const std::string& name = classNameOf(node);
+    bool row = std::any_of(std::begin(kRowClasses), std::end(kRowClasses),
+                           [&name](const char* rowName) { return name == rowName; });
+    return rowClass.emplace(type, row).first->second;
 }
 
 bool holdsRowClass(const engine::Node& node) {
@@ -42,9 +49,9 @@ bool holdsRowClass(const engine::Node& node) {
 }
 
 std::string ownText(const engine::Node& node) {
-    if (auto* t = dynamic_cast<const engine::Text*>(&node)) return t->getStringValue();
-    if (auto* l = dynamic_cast<const engine::Label*>(&node)) return l->getString();
-    if (auto* n = dynamic_cast<const engine::NumberLabel*>(&node)) return n->getStringValue();
+    if (auto* t = nodeAs<engine::Text>(node)) return t->getStringValue();
+    if (auto* l = nodeAs<engine::Label>(node)) return l->getString();
+    if (auto* n = nodeAs<engine::NumberLabel>(node)) return n->getStringValue();
     return std::string();
 }
 
@@ -66,7 +73,7 @@ void addText(std::string text, std::string* row) {
 
 void textsOf(const engine::Node& node, std::string* row) {
     if (!node.isVisible()) return;
-    if (dynamic_cast<const engine::NumberLabel*>(&node)) {
+    if (nodeAs<engine::NumberLabel>(node)) {
         addText(numberOf(node), row);
         return;
     }
@@ -75,7 +82,7 @@ void textsOf(const engine::Node& node, std::string* row) {
 }
 
 bool tappable(const engine::Node& node) {
-    auto* button = dynamic_cast<const engine::Button*>(&node);
+    auto* button = nodeAs<engine::Button>(node);
     return (button && !button->getName().empty() && button->isEnabled()) || isTappablePicture(node);
 }
 
@@ -91,7 +98,7 @@ void buttonsOf(const engine::Node& node, const engine::Point& rowTap, std::strin
 
 bool highlightedButton(const engine::Node& node) {
     for (const engine::Node* child : node.getChildren()) {
-        auto* button = dynamic_cast<const engine::Button*>(child);
+        auto* button = nodeAs<engine::Button>(*child);
         if ((button && button->isHighlighted()) || highlightedButton(*child)) return true;
     }
     return false;
@@ -100,9 +107,9 @@ bool highlightedButton(const engine::Node& node) {
 // The row the player has picked: a head marked, the placement or replay
 // whose row button is lit, the placement the list dialog would use.
 bool chosen(const engine::Node& row, const engine::Node& popup) {
-    if (auto* head = dynamic_cast<const ChangeHeadItem*>(&row)) return head->isItemSelected();
-    if (auto* cell = dynamic_cast<const engine::TableViewCell*>(&row)) {
-        auto* dialog = dynamic_cast<const GamePlacement*>(&popup);
+    if (auto* head = nodeAs<ChangeHeadItem>(row)) return head->isItemSelected();
+    if (auto* cell = nodeAs<engine::TableViewCell>(row)) {
+        auto* dialog = nodeAs<GamePlacement>(popup);
         return dialog && dialog->getSelectedRow() == static_cast<int>(cell->getIdx());
     }
     return highlightedButton(row);
@@ -111,7 +118,7 @@ bool chosen(const engine::Node& row, const engine::Node& popup) {
 std::string rowLine(const engine::Node& row, const engine::Node& popup) {
     std::string line;
     // The card's picture is the goods': its name stands for it.
-    if (auto* card = dynamic_cast<const LobbyShopItem*>(&row))
+    if (auto* card = nodeAs<LobbyShopItem>(row))
         addText(card->getItemInfo().goodsname, &line);
     textsOf(row, &line);
     if (line.empty()) line = "(no text)";
@@ -159,7 +166,7 @@ void collect(engine::Node& node, std::vector<PopupReport::Popup>* popups) {
 // The first widget with a size at or below the node, depth first: the root
 // of a row's layout (a row's own node may have none).
 const engine::Widget* sizedWidget(const engine::Node& node) {
-    auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    auto* widget = nodeAs<engine::Widget>(node);
     if (widget && widget->getContentSize().width > 0 && widget->getContentSize().height > 0)
         return widget;
     for (const engine::Node* child : node.getChildren())
@@ -170,7 +177,7 @@ const engine::Widget* sizedWidget(const engine::Node& node) {
 }  // namespace
 
 engine::Rect PopupReport::screenRect(const engine::Node& row) {
-    const engine::Node* box = dynamic_cast<const engine::TableViewCell*>(&row);
+    const engine::Node* box = nodeAs<engine::TableViewCell>(row);
     if (!box) box = sizedWidget(row);
     if (!box) {
         engine::Point at = row.convertToWorldSpace(engine::Point::ZERO);
@@ -191,7 +198,7 @@ engine::Point PopupReport::rowPoint(const engine::Node& row) {
 bool PopupReport::isRow(const engine::Node& node) {
     if (isRowClass(node)) return true;
     // A list of plain cells (the placement list dialog's): each cell is a row.
-    return dynamic_cast<const engine::TableViewCell*>(&node) && !holdsRowClass(node);
+    return nodeAs<engine::TableViewCell>(node) && !holdsRowClass(node);
 }
 
 bool PopupReport::reportedHere(const engine::Node& node) {
@@ -199,7 +206,7 @@ bool PopupReport::reportedHere(const engine::Node& node) {
 }
 
 bool PopupReport::isPopup(const engine::Node& node) {
-    return !isRow(node) && (dynamic_cast<const PopupLayer*>(&node) || dynamic_cast<const BaseView*>(&node));
+    return !isRow(node) && (nodeAs<PopupLayer>(node) || nodeAs<BaseView>(node));
 }
 
 std::vector<PopupReport::Popup> PopupReport::openPopups() {

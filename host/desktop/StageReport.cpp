@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <typeindex>
 #include <typeinfo>
 
 #include "BaseLayer.h"
@@ -51,7 +50,7 @@ std::string quoted(const std::string& text) {
 }
 
 std::string widgetName(const engine::Node& node) {
-    if (auto* widget = dynamic_cast<const engine::Widget*>(&node))
+    if (auto* widget = nodeAs<engine::Widget>(node))
         if (!widget->getName().empty()) return widget->getName();
     return classNameOf(node);
 }
@@ -65,27 +64,27 @@ struct Walk {
         if (!node.isVisible()) return;
         if (game && GameReport::reportedHere(*game, node)) return;
         if (PopupReport::reportedHere(node)) return;
-        if (auto* screen = dynamic_cast<const BaseLayer*>(&node)) {
+        if (auto* screen = nodeAs<BaseLayer>(node)) {
             screens.push_back(classNameOf(*screen));
-        } else if (dynamic_cast<const LoadingLayer*>(&node)) {
+        } else if (nodeAs<LoadingLayer>(node)) {
             lines.push_back("overlay: loading");
-        } else if (dynamic_cast<const BaseView*>(&node) || dynamic_cast<const BaseWidget*>(&node) ||
-                   dynamic_cast<const PopupLayer*>(&node)) {
+        } else if (nodeAs<BaseView>(node) || nodeAs<BaseWidget>(node) ||
+                   nodeAs<PopupLayer>(node)) {
             lines.push_back("pop-up: " + classNameOf(node));
-        } else if (auto* text = dynamic_cast<const engine::Text*>(&node)) {
+        } else if (auto* text = nodeAs<engine::Text>(node)) {
             if (!text->getStringValue().empty())
                 lines.push_back("text: " + widgetName(node) + " " + quoted(text->getStringValue()));
-        } else if (auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        } else if (auto* label = nodeAs<engine::Label>(node)) {
             if (!label->getString().empty())
                 lines.push_back("text: " + widgetName(node) + " " + quoted(label->getString()));
-        } else if (dynamic_cast<const engine::Button*>(&node) || isTappablePicture(node)) {
+        } else if (nodeAs<engine::Button>(node) || isTappablePicture(node)) {
             lines.push_back("button: " + widgetName(node));
-        } else if (auto* slider = dynamic_cast<const engine::Slider*>(&node)) {
+        } else if (auto* slider = nodeAs<engine::Slider>(node)) {
             lines.push_back("slider: " + widgetName(node) + " " +
                             std::to_string(std::lround(slider->getPercent())) + "%");
-        } else if (auto* control = dynamic_cast<const engine::Switch*>(&node)) {
+        } else if (auto* control = nodeAs<engine::Switch>(node)) {
             lines.push_back("switch: " + widgetName(node) + (control->isOn() ? " on" : " off"));
-        } else if (auto* box = dynamic_cast<const engine::EditBox*>(&node)) {
+        } else if (auto* box = nodeAs<engine::EditBox>(node)) {
             const std::string& name = box->getName();
             lines.push_back("edit box: " + (name.empty() ? "" : name + " ") +
                             quoted(box->getText()));
@@ -97,23 +96,20 @@ struct Walk {
 }  // namespace
 
 bool isTappablePicture(const engine::Node& node) {
-    auto* picture = dynamic_cast<const engine::ImageView*>(&node);
+    auto* picture = nodeAs<engine::ImageView>(node);
     return picture && picture->isTouchEnabled() && picture->isEnabled() &&
            !picture->getName().empty();
 }
 
-std::string classNameOf(const engine::Node& node) {
-    // The stage is described every frame: each class is demangled once (the
-    // report runs on the main thread only).
-    static std::map<std::type_index, std::string> names;
-    const std::type_info& type = typeid(node);
-    auto known = names.find(type);
+const std::string& classNameOf(const engine::Node& node) {
+    static std::unordered_map<const char*, std::string> names;  // by the class's type name
+    const char* mangled = typeid(node).name();
+    auto known = names.find(mangled);
     if (known != names.end()) return known->second;
-    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return names.emplace(type, status == 0 && name ? std::string(name.get()) : std::string(mangled))
+    return names.emplace(mangled, status == 0 && name ? std::string(name.get()) : std::string(mangled))
         .first->second;
 }
 

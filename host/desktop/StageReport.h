@@ -1,16 +1,17 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "EncounterReport.h"
+#include "Node.h"
 #include "PopupReport.h"
 #include "ReplayReport.h"
 
 class HostOutput;
-namespace engine {
-class Node;
-}
 
 // Turns what is on stage into the lines a player would notice, and prints
 // what changed since the last frame: the screen ("screen: lobby (layer 0,
@@ -71,7 +72,22 @@ private:
     int m_seatsAge = 0;
 };
 
-// The class name of an object of the program ("LoadingScene").
-std::string classNameOf(const engine::Node& node);
+// The class name of an object of the program ("LoadingScene"), demangled once
+// per class. Main thread only, as the reports are.
+const std::string& classNameOf(const engine::Node& node);
+
+// dynamic_cast<const T*>(&node) for the reports, which ask it of every node on
+// stage every frame: whether a class is a T is found once per class (a cast
+// that fails compares type names), and no class of the program inherits
+// virtually, so a known T is reached with a static_cast. Main thread only.
+template <typename T>
+const T* nodeAs(const engine::Node& node) {
+    static_assert(std::is_base_of_v<engine::Node, T>, "a node class");
+    static std::unordered_map<const char*, bool> isT;  // by the class's type name
+    const char* type = typeid(node).name();
+    auto known = isT.find(type);
+    if (known == isT.end()) known = isT.emplace(type, dynamic_cast<const T*>(&node) != nullptr).first;
+    return known->second ? static_cast<const T*>(&node) : nullptr;
+}
 // A named picture that takes taps as a button does (the daily reward's claim).
 bool isTappablePicture(const engine::Node& node);
