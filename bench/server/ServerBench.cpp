@@ -15,9 +15,10 @@
 // The road is timed twice per iteration, with the engine's log off and on (on
 // as the desktop host keeps it: into a file, whose writer thread writes the
 // lines out beside the road; the hand-off of a full buffer is timed where it
-// falls, and the lines are checked to reach the file): vs_bare is the figure with the log off (the
-// manual time), vs_bare_logged with it on, and logged_vs_off the time with the
-// log on over the time with it off (the goal is below 1.10).
+// falls, and the lines are checked to reach the file): vs_bare is the figure
+// with the log off (the manual time), vs_bare_logged with it on, and
+// logged_vs_off the time with the log on over the time with it off (the goal
+// is below 1.10).
 //
 // Pump*: one main-thread pass over the game manager's links, idle and with
 // one queued 4 KB ranking, its rows as the local server sends them, to

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "BaseView.h"
 #include "BaseWidget.h"
@@ -32,14 +30,11 @@ const char* const kRowClasses[] = {
 };
 
 bool isRowClass(const engine::Node& node) {
-    static std::unordered_map<const char*, bool> rowClass;  // by the class's type name
-    const char* type = typeid(node).name();
-    auto known = rowClass.find(type);
-    if (known != rowClass.end()) return known->second;
-    const std::string& name = classNameOf(node);
-    bool row = std::any_of(std::begin(kRowClasses), std::end(kRowClasses),
-                           [&name](const char* rowName) { return name == rowName; });
-    return rowClass.emplace(type, row).first->second;
+    return classFact(node, [](const engine::Node& n) {
+        const std::string& name = classNameOf(n);
+        return std::any_of(std::begin(kRowClasses), std::end(kRowClasses),
+                           [&name](const char* row) { return name == row; });
+    });
 }
 
 bool holdsRowClass(const engine::Node& node) {

@@ -102,15 +102,13 @@ bool isTappablePicture(const engine::Node& node) {
 }
 
 const std::string& classNameOf(const engine::Node& node) {
-    static std::unordered_map<const char*, std::string> names;  // by the class's type name
-    const char* mangled = typeid(node).name();
-    auto known = names.find(mangled);
-    if (known != names.end()) return known->second;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return names.emplace(mangled, status == 0 && name ? std::string(name.get()) : std::string(mangled))
-        .first->second;
+    return classFact(node, [](const engine::Node& n) {
+        const char* mangled = typeid(n).name();
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    });
 }
 
 std::vector<std::string> StageReport::describe() {

@@ -72,22 +72,33 @@ private:
     int m_seatsAge = 0;
 };
 
-// The class name of an object of the program ("LoadingScene"), demangled once
-// per class. Main thread only, as the reports are.
+// What `find` answers for a node's class, found the first time the class is
+// asked about (the reports ask of every node on stage every frame). Each
+// `find` keeps its own answers, by the class's type name. Main thread only,
+// as the reports are.
+template <typename Find>
+const std::invoke_result_t<Find, const engine::Node&>& classFact(const engine::Node& node,
+                                                                  Find find) {
+    static std::unordered_map<const char*, std::invoke_result_t<Find, const engine::Node&>> facts;
+    const char* type = typeid(node).name();
+    auto known = facts.find(type);
+    if (known == facts.end()) known = facts.emplace(type, find(node)).first;
+    return known->second;
+}
+
+// The class name of an object of the program ("LoadingScene").
 const std::string& classNameOf(const engine::Node& node);
 
-// dynamic_cast<const T*>(&node) for the reports, which ask it of every node on
-// stage every frame: whether a class is a T is found once per class (a cast
-// that fails compares type names), and no class of the program inherits
-// virtually, so a known T is reached with a static_cast. Main thread only.
+// dynamic_cast<const T*>(&node), whose failures compare type names: whether a
+// class is a T is a class fact, and no class of the program inherits
+// virtually, so a known T is reached with a static_cast.
 template <typename T>
 const T* nodeAs(const engine::Node& node) {
     static_assert(std::is_base_of_v<engine::Node, T>, "a node class");
-    static std::unordered_map<const char*, bool> isT;  // by the class's type name
-    const char* type = typeid(node).name();
-    auto known = isT.find(type);
-    if (known == isT.end()) known = isT.emplace(type, dynamic_cast<const T*>(&node) != nullptr).first;
-    return known->second ? static_cast<const T*>(&node) : nullptr;
+    const bool isT = classFact(
+        node, [](const engine::Node& n) { return dynamic_cast<const T*>(&n) != nullptr; });
+    return isT ? static_cast<const T*>(&node) : nullptr;
 }
+
 // A named picture that takes taps as a button does (the daily reward's claim).
 bool isTappablePicture(const engine::Node& node);
